@@ -1,0 +1,107 @@
+#include "start/settings_panel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/fonts.h"
+
+namespace tessarin {
+
+namespace {
+const QColor kPanelColour(0xC5, 0xD6, 0xED);
+
+template <std::size_t N>
+QComboBox* makeList(QWidget* parent, const std::array<std::string_view, N>& entries) {
+  auto* list = new QComboBox(parent);
+  list->setEditable(false);
+  list->setFont(makeFont(Face::Tahoma, 12, true));
+  for (std::string_view entry : entries)
+    list->addItem(QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size())));
+  list->resize(140, list->sizeHint().height());
+  return list;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* text) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setFont(makeFont(Face::Tahoma, 12, true));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+  pal.setColor(QPalette::Window, kPanelColour);
+  label->setPalette(pal);
+  label->setAutoFillBackground(true);
+  label->adjustSize();
+  return label;
+}
+
+int indexOf(const QComboBox* list, int position) {
+  return (position >= 0 && position < list->count()) ? position : 0;
+}
+}  // namespace
+
+SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {
+  setBackgroundColor(kPanelColour);
+  lbBilgi_[3] = makeLabel(this, "Type the answer from :");
+  lbBilgi_[0] = makeLabel(this, "Question Type :");
+  lbBilgi_[1] = makeLabel(this, "Timer is enabled :");
+  lbBilgi_[2] = makeLabel(this, "Concentration Time (sec.) :");
+  cmbGirisYonu_ = makeList(this, entryDirectionTexts);
+  cmbSoruTipi_ = makeList(this, questionTypeTexts);
+  cmbTimer_ = makeList(this, timerTexts);
+  cmbConTime_ = makeList(this, concentrationTimeTexts);
+  btnStart_ = new QPushButton(QStringLiteral("START"), this);
+  btnStart_->setFont(makeFont(Face::Tahoma, 12, true));
+  btnStart_->resize(175, 45);
+  // Tab goes down the panel as it reads: direction, type, clock, concentration, START.
+  setTabOrder(cmbGirisYonu_, cmbSoruTipi_);
+  setTabOrder(cmbSoruTipi_, cmbTimer_);
+  setTabOrder(cmbTimer_, cmbConTime_);
+  setTabOrder(cmbConTime_, btnStart_);
+}
+
+void SettingsPanel::showChoices(const SettingsChoices& choices) {
+  cmbGirisYonu_->setCurrentIndex(indexOf(cmbGirisYonu_, choices.entryDirection));
+  cmbSoruTipi_->setCurrentIndex(indexOf(cmbSoruTipi_, choices.questionType));
+  cmbTimer_->setCurrentIndex(indexOf(cmbTimer_, choices.timer));
+  const int concentration = cmbConTime_->findText(QString::fromStdString(choices.concentrationTime));
+  cmbConTime_->setCurrentIndex(concentration >= 0 ? concentration : cmbConTime_->count() - 1);
+}
+
+SettingsChoices SettingsPanel::currentChoices() const {
+  SettingsChoices choices;
+  choices.entryDirection = cmbGirisYonu_->currentIndex();
+  choices.questionType = cmbSoruTipi_->currentIndex();
+  choices.timer = cmbTimer_->currentIndex();
+  choices.concentrationTime = cmbConTime_->currentText().toStdString();
+  return choices;
+}
+
+void SettingsPanel::resizeEvent(QResizeEvent* event) {
+  PictureArea::resizeEvent(event);
+  layOut();
+}
+
+void SettingsPanel::layOut() {
+  const int pw = width();
+  const int ph = height();
+  btnStart_->setGeometry((pw - 175) / 2, ph - 60, 175, 45);
+  // The centre line of "START": its left ((PW - 175) / 2) plus half its width.
+  const int c = qRound(pw / 2.0);
+  // From the bottom up: concentration, clock, question type, entry direction.
+  const std::array<int, 4> bottomUp = {2, 1, 0, 3};
+  int above = btnStart_->y();
+  for (int index : bottomUp) {
+    QLabel* label = lbBilgi_[static_cast<std::size_t>(index)];
+    label->move(c - 15 - label->width(), above - label->height() - 20);
+    above = label->y();
+  }
+  const std::array<std::pair<int, QComboBox*>, 4> besides = {
+      {{3, cmbGirisYonu_}, {0, cmbSoruTipi_}, {1, cmbTimer_}, {2, cmbConTime_}}};
+  for (const auto& [index, list] : besides) {
+    const QLabel* label = lbBilgi_[static_cast<std::size_t>(index)];
+    list->move(label->x() + label->width() + 15, label->y() - 4);
+  }
+}
+
+}  // namespace tessarin
