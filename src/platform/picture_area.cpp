@@ -1,0 +1,136 @@
+#include "platform/picture_area.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace tessarin {
+
+PictureArea::PictureArea(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  ensureImageSize();
+}
+
+void PictureArea::setPersistentDrawing(bool on) { persistent_ = on; }
+
+void PictureArea::setBackgroundColor(const QColor& colour) {
+  background_ = colour;
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, colour);
+  setPalette(pal);
+}
+
+void PictureArea::ensureImageSize() {
+  const QSize wanted = size().expandedTo(QSize(1, 1));
+  if (image_.size() == wanted) return;
+  QImage grown(wanted, QImage::Format_RGB32);
+  grown.fill(background_);
+  if (!image_.isNull()) {
+    QPainter p(&grown);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = std::move(grown);
+  passing_ = QImage();
+}
+
+void PictureArea::ensurePassingLayer() {
+  if (passing_.size() != image_.size()) {
+    passing_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    passing_.fill(Qt::transparent);
+  }
+}
+
+QImage& PictureArea::drawingTarget() {
+  ensureImageSize();  // a hidden widget gets its resize event only when it is shown
+  if (persistent_) return image_;
+  ensurePassingLayer();
+  return passing_;
+}
+
+void PictureArea::markDrawn(const QRect& rect) {
+  if (persistent_) return;  // persistent drawing shows at the next refresh
+  update(rect);
+}
+
+void PictureArea::clear() {
+  drawingTarget().fill(background_);
+  markDrawn(rect());
+}
+
+void PictureArea::copyFrom(const QImage& source, const QRect& sourceRect, const QPoint& dest) {
+  {
+    QPainter p(&drawingTarget());
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(dest, source, sourceRect);
+  }
+  markDrawn(QRect(dest, sourceRect.size()));
+}
+
+void PictureArea::fillRect(const QRect& r, const QColor& colour) {
+  {
+    QPainter p(&drawingTarget());
+    p.fillRect(r, colour);
+  }
+  markDrawn(r);
+}
+
+void PictureArea::drawTextLine(const QRect& r, const QString& text, Qt::Alignment alignment) {
+  {
+    QPainter p(&drawingTarget());
+    p.setFont(font());
+    p.setPen(textColour_);
+    p.drawText(r, int(alignment | Qt::TextSingleLine), text);
+  }
+  markDrawn(r);
+}
+
+int PictureArea::textWidth(const QString& text) const {
+  return fontMetrics().horizontalAdvance(text);
+}
+
+int PictureArea::textHeight(const QString&) const { return fontMetrics().height(); }
+
+void PictureArea::refresh() {
+  passing_ = QImage();
+  update();
+}
+
+void PictureArea::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(event->rect(), image_, event->rect());
+  if (!passing_.isNull()) {
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(event->rect(), passing_, event->rect());
+  }
+}
+
+void PictureArea::dropPassingLooks() {
+  if (passing_.isNull()) return;
+  passing_ = QImage();
+  update();
+}
+
+void PictureArea::showEvent(QShowEvent* event) {
+  dropPassingLooks();
+  if (QWindow* top = window()->windowHandle(); top && watchedWindow_ != top) {
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = top;
+    top->installEventFilter(this);
+  }
+  QWidget::showEvent(event);
+}
+
+bool PictureArea::eventFilter(QObject* watched, QEvent* event) {
+  // The window system asks the window to be drawn again (it was uncovered, restored, mapped):
+  // what was drawn straight onto the screen is gone.
+  if (watched == watchedWindow_ && event->type() == QEvent::Expose) dropPassingLooks();
+  return QWidget::eventFilter(watched, event);
+}
+
+void PictureArea::resizeEvent(QResizeEvent* event) {
+  ensureImageSize();
+  QWidget::resizeEvent(event);
+}
+
+}  // namespace tessarin

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <QWindow>
+
+namespace tessarin {
+
+// A widget that shows a persistent image, the way every screen and self-painted control of
+// Tessarin draws itself.
+//
+// While persistent drawing is on, every drawing operation goes into the persistent image, and
+// refresh() shows it. While it is off, drawing goes into a passing layer that shows over the
+// persistent image until the area is next repainted, for whatever reason (a refresh, an uncover,
+// a show); the hover and pressed looks of buttons use this.
+class PictureArea : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureArea(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+  void setPersistentDrawing(bool on);
+  bool persistentDrawing() const { return persistent_; }
+
+  void setBackgroundColor(const QColor& colour);
+  QColor backgroundColor() const { return background_; }
+  void setTextColor(const QColor& colour) { textColour_ = colour; }
+  QColor textColor() const { return textColour_; }
+
+  // Fills what is being drawn into with the background colour: the persistent image, or
+  // (with persistent drawing off) the passing layer.
+  void clear();
+
+  // Plain copy of a rectangle of source pixels to dest (clipped at the area's edges).
+  void copyFrom(const QImage& source, const QRect& sourceRect, const QPoint& dest);
+
+  // One line of text in a rectangle, in the area's font and text colour, on a transparent
+  // background; horizontal is Qt::AlignLeft, AlignHCenter or AlignRight, vertical is AlignTop or
+  // AlignVCenter.
+  void drawTextLine(const QRect& rect, const QString& text, Qt::Alignment alignment);
+
+  // Fills a rectangle with a colour (used for gradients' backgrounds and plain boxes).
+  void fillRect(const QRect& rect, const QColor& colour);
+
+  // The image that drawing goes into now: the persistent image, or the passing layer. A caller
+  // that paints into it directly calls markDrawn() with the rectangle afterwards.
+  QImage& drawingTarget();
+  void markDrawn(const QRect& rect);
+
+  // Forgets what was drawn with persistent drawing off and shows the persistent image.
+  void dropPassingLooks();
+
+  int textWidth(const QString& text) const;
+  int textHeight(const QString& text) const;
+
+  // Shows the persistent image now (and drops any passing drawing).
+  void refresh();
+
+  const QImage& persistentImage() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ensureImageSize();
+  void ensurePassingLayer();
+
+  QImage image_;
+  QImage passing_;
+  QPointer<QWindow> watchedWindow_;
+  bool persistent_ = false;
+  QColor background_{Qt::white};
+  QColor textColour_{Qt::black};
+};
+
+}  // namespace tessarin

@@ -1,0 +1,153 @@
+// The toolkit layer: persistent and passing drawing, fonts at 96 DPI, the time-of-day source.
+#include <QApplication>
+#include <QtTest>
+
+#include "platform/fonts.h"
+#include "platform/picture_area.h"
+#include "platform/time_of_day.h"
+
+using namespace tessarin;
+
+namespace {
+QImage solid(QSize size, QColor colour) {
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(colour);
+  return img;
+}
+QColor at(QWidget& w, int x, int y) { return w.grab().toImage().pixelColor(x, y); }
+}  // namespace
+
+class PictureAreaTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void persistentDrawingShowsAfterRefresh() {
+    PictureArea area;
+    area.resize(40, 30);
+    area.setBackgroundColor(QColor("#C5D6ED"));
+    area.show();
+    area.setPersistentDrawing(true);
+    area.clear();
+    area.copyFrom(solid({10, 10}, Qt::red), QRect(0, 0, 10, 10), QPoint(5, 5));
+    area.refresh();
+    area.setPersistentDrawing(false);
+    QCOMPARE(at(area, 5, 5), QColor(Qt::red));
+    QCOMPARE(at(area, 14, 14), QColor(Qt::red));
+    QCOMPARE(at(area, 15, 15), QColor("#C5D6ED"));
+    QCOMPARE(at(area, 4, 4), QColor("#C5D6ED"));
+  }
+
+  void passingLookShowsUntilTheNextRepaintFromTheImage() {
+    PictureArea area;
+    area.resize(40, 30);
+    area.setBackgroundColor(Qt::white);
+    area.show();
+    area.setPersistentDrawing(true);
+    area.clear();
+    area.setPersistentDrawing(false);
+    area.copyFrom(solid({10, 10}, Qt::blue), QRect(0, 0, 10, 10), QPoint(0, 0));
+    QCOMPARE(at(area, 2, 2), QColor(Qt::blue));
+    QCOMPARE(area.persistentImage().pixelColor(2, 2), QColor(Qt::white));
+    // A second look drawn on top of the first keeps both until the repaint.
+    area.copyFrom(solid({10, 10}, Qt::green), QRect(0, 0, 10, 10), QPoint(20, 0));
+    QCOMPARE(at(area, 2, 2), QColor(Qt::blue));
+    QCOMPARE(at(area, 22, 2), QColor(Qt::green));
+    area.refresh();
+    QCOMPARE(at(area, 2, 2), QColor(Qt::white));
+    QCOMPARE(at(area, 22, 2), QColor(Qt::white));
+    area.copyFrom(solid({10, 10}, Qt::blue), QRect(0, 0, 10, 10), QPoint(0, 0));
+    area.hide();
+    area.show();
+    QCOMPARE(at(area, 2, 2), QColor(Qt::white));
+  }
+
+  void copyTakesTheSourceRectangleAndClipsAtTheEdge() {
+    QImage source = solid({20, 10}, Qt::black);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 10; x < 20; ++x) source.setPixelColor(x, y, Qt::yellow);
+    PictureArea area;
+    area.resize(30, 30);
+    area.setPersistentDrawing(true);
+    area.clear();
+    area.copyFrom(source, QRect(10, 0, 10, 10), QPoint(25, 25));
+    const QImage& img = area.persistentImage();
+    QCOMPARE(img.pixelColor(25, 25), QColor(Qt::yellow));
+    QCOMPARE(img.pixelColor(29, 29), QColor(Qt::yellow));
+    QCOMPARE(img.pixelColor(24, 24), QColor(Qt::white));
+  }
+
+  void textLineAlignsInItsRectangle_data() {
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("inkNearLeft");
+    QTest::addColumn<bool>("inkNearRight");
+    QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignTop) << true << false;
+    QTest::newRow("right") << int(Qt::AlignRight | Qt::AlignTop) << false << true;
+    QTest::newRow("centre") << int(Qt::AlignHCenter | Qt::AlignTop) << false << false;
+  }
+  void textLineAlignsInItsRectangle() {
+    QFETCH(int, alignment);
+    QFETCH(bool, inkNearLeft);
+    QFETCH(bool, inkNearRight);
+    PictureArea area;
+    area.resize(300, 40);
+    area.setFont(makeFont(Face::Tahoma, 12, true));
+    area.setPersistentDrawing(true);
+    area.clear();
+    area.setTextColor(Qt::black);
+    area.drawTextLine(QRect(0, 0, 300, 40), QStringLiteral("START"), Qt::Alignment(alignment));
+    const QImage& img = area.persistentImage();
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x)
+      for (int y = 0; y < img.height(); ++y)
+        if (img.pixelColor(x, y).lightness() < 128) {
+          if (first < 0) first = x;
+          last = x;
+        }
+    QVERIFY(first >= 0);
+    QCOMPARE(first < 10, inkNearLeft);
+    QCOMPARE(last > 289, inkNearRight);
+    if (!inkNearLeft && !inkNearRight) QVERIFY(qAbs((first + last) / 2 - 150) <= 3);
+  }
+
+  void pointSizesBecomePixelSizesAt96Dpi_data() {
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("8.25") << 8.25 << 11;
+    QTest::newRow("12") << 12.0 << 16;
+    QTest::newRow("12.75") << 12.75 << 17;
+    QTest::newRow("28") << 28.0 << 37;
+    QTest::newRow("150") << 150.0 << 200;
+  }
+  void pointSizesBecomePixelSizesAt96Dpi() {
+    QFETCH(double, points);
+    QFETCH(int, pixels);
+    QCOMPARE(pointsToPixels(points), pixels);
+    QCOMPARE(makeFont(Face::Arial, points, true).pixelSize(), pixels);
+  }
+
+  void facesResolveToTheRegisteredFonts() {
+    for (Face face : {Face::Tahoma, Face::Arial, Face::Verdana}) {
+      QFontInfo info(makeFont(face, 12));
+      QCOMPARE(info.family(), familyFor(face));
+    }
+  }
+
+  void manualClockWrapsAtMidnightAndIsTheSourceWhenSet() {
+    ManualTimeOfDay clock(86399.5f);
+    setTimeOfDaySource(&clock);
+    QCOMPARE(timeOfDay(), 86399.5f);
+    clock.advance(1.0f);
+    QCOMPARE(timeOfDay(), 0.5f);
+    setTimeOfDaySource(nullptr);
+    const float now = timeOfDay();
+    QVERIFY(now >= 0.0f && now < 86400.0f);
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  registerFonts();
+  PictureAreaTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "picture_area_test.moc"
