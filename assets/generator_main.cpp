@@ -1,0 +1,76 @@
+// Build-time generator of the program's pictures. Usage:
+//   tessarin_assetgen OUTPUT_DIR [--preview PREVIEW_DIR]
+// Writes template.png, hand.png, marker.png, check.png and icon.png into OUTPUT_DIR and,
+// with --preview, mock-ups of the screens. Run it on the offscreen platform.
+#include <cstdio>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include "asset_names.h"
+#include "asset_painters.h"
+#include "draw_kit.h"
+
+namespace tessarin::assetgen {
+
+QImage drawTemplate() {
+    QImage tpl = filledImage(assets::templateWidth, assets::templateHeight, screenBackground);
+    drawFramePieces(tpl);
+    drawClockFrame(tpl);
+    drawControlFramePieces(tpl);
+    drawStripGlyphs(tpl);  // takes its background from the header pieces drawn above
+    drawButtonBars(tpl);
+    drawLogo(tpl);
+    drawBanner(tpl);
+    return tpl;
+}
+
+}  // namespace tessarin::assetgen
+
+namespace {
+
+using namespace tessarin;
+
+// The file name inside the resource folder, e.g. "template.png" for ":/assets/template.png".
+QString fileNameOf(const char* resource) { return QString::fromLatin1(resource).section(QLatin1Char('/'), -1); }
+
+bool save(const QImage& image, const QDir& dir, const char* resource) {
+    const QString path = dir.filePath(fileNameOf(resource));
+    if (image.save(path, "PNG")) return true;
+    std::fprintf(stderr, "tessarin_assetgen: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--preview"))) {
+        std::fprintf(stderr, "usage: tessarin_assetgen OUTPUT_DIR [--preview PREVIEW_DIR]\n");
+        return 2;
+    }
+    QString error;
+    if (!assetgen::loadFonts(error)) {
+        std::fprintf(stderr, "tessarin_assetgen: %s\n", qPrintable(error));
+        return 1;
+    }
+    const QDir out(args[1]);
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "tessarin_assetgen: cannot create %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    const QImage tpl = assetgen::drawTemplate();
+    const bool saved = save(tpl.convertToFormat(QImage::Format_RGB888), out, assets::templatePicture)
+                       && save(assetgen::drawHandPointer().convertToFormat(QImage::Format_ARGB32), out, assets::handPointer)
+                       && save(assetgen::drawMarker().convertToFormat(QImage::Format_ARGB32), out, assets::markerImage)
+                       && save(assetgen::drawCheckMark().convertToFormat(QImage::Format_RGB888), out, assets::checkMark)
+                       && save(assetgen::drawProgramIcon().convertToFormat(QImage::Format_ARGB32), out, assets::programIcon);
+    if (!saved) return 1;
+    if (args.size() == 4 && !assetgen::writePreviews(tpl, args[3])) {
+        std::fprintf(stderr, "tessarin_assetgen: cannot write the previews to %s\n", qPrintable(args[3]));
+        return 1;
+    }
+    return 0;
+}
