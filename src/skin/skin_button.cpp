@@ -1,0 +1,149 @@
+#include "skin/skin_button.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+#include "platform/fonts.h"
+#include "skin/hand_pointer.h"
+#include "skin/template_picture.h"
+
+namespace tessarin {
+
+namespace {
+
+// Where the three bars lie in the template: one row per look, each 50 pixels high.
+constexpr int kBarHeight = 50;
+constexpr int kLeftCapX = 68;
+constexpr int kMiddleTileX = 90;
+constexpr int kRightCapX = 228;
+constexpr int kCapWidth = 20;
+constexpr int kTileWidth = 10;
+
+struct Look {
+  int row;
+  QColor captionColour;
+};
+
+// The look a state text names, or false for an unknown state.
+bool lookFor(const QString& state, Look& look) {
+  if (state == QLatin1String("N")) look = {593, QColor(0x00, 0x00, 0x00)};
+  else if (state == QLatin1String("H")) look = {643, QColor(0x40, 0x40, 0x00)};
+  else if (state == QLatin1String("P")) look = {693, QColor(0x40, 0x40, 0x00)};
+  else return false;
+  return true;
+}
+
+}  // namespace
+
+void paintButton(SkinButton& button, const QString& state, const QString& caption) {
+  Look look;
+  if (!lookFor(state, look)) return;
+  const QImage& source = templatePicture();
+  const int w = button.width();
+  const int h = button.height();
+
+  // The tiles first, the last one cut off at the edge, then the caps over both ends.
+  for (int i = 0; i < w / double(kTileWidth); ++i)
+    button.copyFrom(source, QRect(kMiddleTileX, look.row, kTileWidth, kBarHeight), QPoint(i * kTileWidth, 0));
+  button.copyFrom(source, QRect(kLeftCapX, look.row, kCapWidth, kBarHeight), QPoint(0, 0));
+  button.copyFrom(source, QRect(kRightCapX, look.row, kCapWidth, kBarHeight), QPoint(w - kCapWidth, 0));
+
+  // A caption too wide for the space between the caps makes the font smaller for good; the
+  // font never goes below 1 point.
+  while (w - 20 < button.textWidth(caption) && button.fontPoints() - 1 >= 1)
+    button.setFontPoints(button.fontPoints() - 1);
+
+  button.setTextColor(look.captionColour);
+  button.drawTextLine(QRect(0, 0, w, h), caption, Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+SkinButton::SkinButton(const QString& caption, QWidget* parent) : PictureArea(parent), caption_(caption) {
+  setBackgroundColor(Qt::white);
+  setFontPoints(kInitialFontPoints);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::ArrowCursor);
+}
+
+void SkinButton::setFontPoints(double points) {
+  fontPoints_ = points;
+  setFont(makeFont(Face::Tahoma, points, true));
+}
+
+void SkinButton::clearHoverFlag() {
+  hoverFlag_ = 0;
+  showPointer();
+}
+
+void SkinButton::paintNormalLook() {
+  setPersistentDrawing(true);
+  clear();
+  paintButton(*this, QStringLiteral("N"), caption_);
+  refresh();
+  setPersistentDrawing(false);
+}
+
+bool SkinButton::holdsCapture() const { return QWidget::mouseGrabber() == this; }
+
+void SkinButton::showPointer() {
+  // Changed only when it differs: every move over the button comes through here.
+  const Qt::CursorShape shown = cursor().shape();
+  if (hoverFlag_ == 1 && shown != Qt::BitmapCursor) setCursor(handPointer());
+  else if (hoverFlag_ == 0 && shown != Qt::ArrowCursor) setCursor(Qt::ArrowCursor);
+}
+
+void SkinButton::resizeEvent(QResizeEvent* event) {
+  PictureArea::resizeEvent(event);
+  paintNormalLook();
+}
+
+void SkinButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) leftPressedHere_ = true;
+  if (hoverFlag_ == 1) paintButton(*this, QStringLiteral("P"), caption_);
+}
+
+void SkinButton::mouseMoveEvent(QMouseEvent* event) {
+  // The left column and the top row count as outside, the column x = W and the row y = H as
+  // inside; while the button holds the capture, points beyond its edges arrive too.
+  const QPointF p = event->position();
+  const bool inside = p.x() > 0 && p.x() <= width() && p.y() > 0 && p.y() <= height();
+
+  if (hoverFlag_ == 1 && !inside && holdsCapture()) paintButton(*this, QStringLiteral("N"), caption_);
+  if (inside) {
+    if (hoverFlag_ == 0) {
+      paintButton(*this, event->buttons() == Qt::LeftButton ? QStringLiteral("P") : QStringLiteral("H"),
+                  caption_);
+      grabMouse();
+    }
+    hoverFlag_ = 1;
+  } else if (holdsCapture()) {
+    releaseMouse();
+    hoverFlag_ = 0;
+  }
+  showPointer();
+}
+
+void SkinButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const bool pressedHere = leftPressedHere_;
+  leftPressedHere_ = false;
+  // A click is a press and a release of the left button, both on the button.
+  if (pressedHere && rect().contains(event->position().toPoint())) click();
+}
+
+void SkinButton::click() {
+  if (hoverFlag_ == 0) return;
+  // Whoever holds the capture loses it, as the pointer is about to be handed back.
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  paintNormalLook();
+  hoverFlag_ = 0;
+  showPointer();
+  emit clicked();  // last: the action may close the screen that owns the button
+}
+
+void SkinButton::focusInEvent(QFocusEvent* event) {
+  PictureArea::focusInEvent(event);
+  emit gotFocus();
+}
+
+}  // namespace tessarin
