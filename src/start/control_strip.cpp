@@ -1,0 +1,109 @@
+#include "start/control_strip.h"
+
+#include <QMouseEvent>
+
+#include "skin/template_picture.h"
+
+namespace tessarin {
+
+namespace {
+// Template column of each area's glyph; area 3 only ever shows its resting (greyed) glyph.
+int glyphColumn(std::uint8_t area) {
+  switch (area) {
+    case ControlStrip::Background: return 89;
+    case ControlStrip::Minimise: return 106;
+    case ControlStrip::Maximise: return 174;
+    case ControlStrip::Close: return 157;
+    default: return -1;
+  }
+}
+}  // namespace
+
+ControlStrip::ControlStrip(QWidget* parent) : PictureArea(parent) {
+  setBackgroundColor(Qt::white);
+  setMouseTracking(true);
+  setCursor(Qt::ArrowCursor);
+  setFocusPolicy(Qt::NoFocus);
+  resize(kWidth, kHeight);
+}
+
+std::uint8_t ControlStrip::areaAt(int x) {
+  if (x <= 0 || x > 68) return None;
+  if (x <= 17) return Background;
+  if (x <= 34) return Minimise;
+  if (x <= 51) return None;  // the maximise button is inert and never lit
+  return Close;
+}
+
+void ControlStrip::paintArea(std::uint8_t area, Row row) {
+  const int column = glyphColumn(area);
+  if (column < 0) return;
+  copyFrom(templatePicture(), QRect(column, row, 17, 15), QPoint(17 * (area - 1), 0));
+}
+
+void ControlStrip::paintResting() {
+  setPersistentDrawing(true);
+  for (std::uint8_t area : {Background, Minimise, Maximise, Close}) paintArea(area, Resting);
+  refresh();
+  setPersistentDrawing(false);
+}
+
+bool ControlStrip::holdsCapture() const { return QWidget::mouseGrabber() == this; }
+
+void ControlStrip::releaseCapture() {
+  if (holdsCapture()) releaseMouse();
+}
+
+void ControlStrip::mouseMoveEvent(QMouseEvent* event) {
+  const int x = qRound(event->position().x());
+  const std::uint8_t a = areaAt(x);
+  if ((a != None && a != hoverArea_) || (a == None && holdsCapture())) paintArea(hoverArea_, Resting);
+  if (a == None) {
+    if (holdsCapture()) {
+      releaseCapture();
+      hoverArea_ = None;
+    }
+    return;
+  }
+  if (a == hoverArea_) return;
+  paintArea(a, event->buttons() == Qt::LeftButton ? Pressed : Hover);
+  grabMouse();
+  hoverArea_ = a;
+}
+
+void ControlStrip::mousePressEvent(QMouseEvent*) {
+  pressedHere_ = true;
+  if (hoverArea_ != None) paintArea(hoverArea_, Pressed);
+}
+
+void ControlStrip::mouseReleaseEvent(QMouseEvent* event) {
+  const bool wasPressedHere = pressedHere_;
+  pressedHere_ = false;
+  // A click is a press and a release on the strip.
+  if (wasPressedHere && rect().contains(event->position().toPoint())) click();
+}
+
+void ControlStrip::click() {
+  releaseCapture();
+  const std::uint8_t area = hoverArea_;
+  switch (area) {
+    case Background:
+    case Minimise:
+      if (area == Background && onToggleBackground) onToggleBackground();
+      if (area == Minimise && onMinimise) onMinimise();
+      setPersistentDrawing(true);
+      paintArea(area, Resting);
+      refresh();
+      setPersistentDrawing(false);
+      hoverArea_ = None;
+      break;
+    case Close:
+      if (onClose) onClose();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace tessarin
+

@@ -1,0 +1,226 @@
+#include "start/start_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindowStateChangeEvent>
+
+#include "engine/stage_document.h"
+#include "platform/fonts.h"
+#include "platform/loaded_windows.h"
+#include "platform/screen_info.h"
+#include "skin/hand_pointer.h"
+#include "skin/screen_frame.h"
+#include "skin/template_picture.h"
+#include "start/background_window.h"
+#include "start/control_strip.h"
+#include "start/settings_file.h"
+#include "start/settings_panel.h"
+
+namespace tessarin {
+
+namespace {
+const QColor kScreenColour(0xC5, 0xD6, 0xED);
+
+QLabel* makeAddressLabel(QWidget* parent, QColor colour) {
+  auto* label = new QLabel(QString::fromLatin1(StartWindow::kWebAddress), parent);
+  label->setFont(makeFont(Face::Tahoma, 9, false, true));
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  label->setPalette(pal);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->setAutoFillBackground(false);
+  label->setCursor(handPointer());
+  label->adjustSize();
+  return label;
+}
+}  // namespace
+
+StartWindow::StartWindow(std::filesystem::path folder)
+    : PictureArea(nullptr, Qt::Window | Qt::FramelessWindowHint), folder_(std::move(folder)) {
+  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+  setBackgroundColor(kScreenColour);
+  setFont(makeFont(Face::Tahoma, 8.25));
+  LoadedWindows::add(this);
+
+  // Created at its design size, centred on the screen.
+  const QSize screen = ScreenInfo::screenSize();
+  setGeometry((screen.width() - 934) / 2, (screen.height() - 389) / 2, 934, 389);
+
+  picAyarlar_ = new SettingsPanel(this);
+  picAyarlar_->hide();
+  pFormKontrol_ = new ControlStrip(this);
+  pFormKontrol_->onToggleBackground = [this] { toggleBackground(); };
+  pFormKontrol_->onMinimise = [this] { minimiseFromStrip(); };
+  pFormKontrol_->onClose = [this] { unloadAllForms(); };
+  lbKucukURLGolge_ = makeAddressLabel(this, QColor(0xCF, 0xCF, 0xCF));
+  lbKucukURL_ = makeAddressLabel(this, Qt::black);
+  connect(picAyarlar_->startButton(), &QPushButton::clicked, this, &StartWindow::onStart);
+}
+
+StartWindow::~StartWindow() {
+  delete frmZFon_.data();
+  LoadedWindows::remove(this);
+}
+
+BackgroundWindow* StartWindow::backgroundWindow() const { return frmZFon_.data(); }
+
+bool StartWindow::load() {
+  settingsSaveFailed_ = loadSettings(settingsDoc_, folder_).saveFailed;
+  createStageDocument(stageDoc_);
+  picAyarlar_->showChoices(readSettings(settingsDoc_));
+
+  const QSize screen = ScreenInfo::screenSize();
+  if (screen.height() < 768) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitle), QString::fromLatin1(kScreenTooSmall),
+                    QMessageBox::Ok);
+    box.exec();
+    return false;
+  }
+  if (screen.height() < 800) {
+    setGeometry(0, 0, screen.width(), screen.height());
+  } else {
+    // A 1280 x 800 window, centred in the work area so it does not hang off to one side.
+    const QRect work = ScreenInfo::workArea();
+    setGeometry(std::max(0, roundEven((work.width() - 1280) / 2.0 + work.left())),
+                std::max(0, roundEven((work.height() - 800) / 2.0 + work.top())), 1280, 800);
+  }
+  pFormKontrol_->paintResting();
+  stageActive_ = 0;
+  placeSettingsPanel();
+  return true;
+}
+
+void StartWindow::placeSettingsPanel() {
+  if (isMinimized()) showNormal();
+  picAyarlar_->setGeometry((width() - SettingsPanel::kWidth) / 2, height() - 290, SettingsPanel::kWidth,
+                           SettingsPanel::kHeight);
+  picAyarlar_->show();
+}
+
+void StartWindow::resizeEvent(QResizeEvent* event) {
+  PictureArea::resizeEvent(event);
+  if (isMinimized()) return;
+  pFormKontrol_->setGeometry(width() - 72, 4, ControlStrip::kWidth, ControlStrip::kHeight);
+  temelYarismaEkraniCiz();
+}
+
+void StartWindow::temelYarismaEkraniCiz() {
+  setPersistentDrawing(true);
+  clear();
+  paintFrame(*this, stageActive_ == 0 ? FrameLook::Start : FrameLook::StartStage);
+  if (stageActive_ == 0) paintStartLook();
+  placeWebAddress();
+  refresh();
+  setPersistentDrawing(false);
+}
+
+void StartWindow::paintStartLook() {
+  const int w = width();
+  const int h = height();
+  const QImage& t = templatePicture();
+  const QString title = QStringLiteral("QUORVEL TESSARIN");
+  setFont(makeFont(Face::Arial, 28, true));
+  setTextColor(Qt::white);
+  drawTextLine(QRect(QPoint(4, 47), QPoint(w, h)), title, Qt::AlignHCenter | Qt::AlignTop);
+  setTextColor(QColor(0xC0, 0x00, 0x00));
+  drawTextLine(QRect(QPoint(0, 45), QPoint(w, h)), title, Qt::AlignHCenter | Qt::AlignTop);
+
+  const int titleHeight = textHeight(title);
+  const int a = roundEven(h - 342 - titleHeight);
+  const int logoTop = roundEven((a - 300) / 2.0 + titleHeight + 80);
+  copyFrom(t, regions::logo(), QPoint(roundEven((w - 435) / 2.0), logoTop));
+  copyFrom(t, regions::banner(), QPoint(roundEven((w - 436) / 2.0), logoTop - 60));
+  drawControlFrame(*this, *picAyarlar_);
+}
+
+void StartWindow::placeWebAddress() {
+  lbKucukURL_->raise();
+  lbKucukURL_->move(pFormKontrol_->x() - lbKucukURL_->width() - 20, 3);
+  lbKucukURLGolge_->move(lbKucukURL_->x() + 1, lbKucukURL_->y() + 1);
+  lbKucukURLGolge_->stackUnder(lbKucukURL_);
+}
+
+void StartWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && stageActive_ == 0)
+    picAyarlar_->startButton()->setFocus();
+  if (event->type() == QEvent::WindowStateChange) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    // Restored after the strip minimised it: the background comes back with the program.
+    if ((change->oldState() & Qt::WindowMinimized) && !isMinimized() && backgroundShown_ && frmZFon_ &&
+        !frmZFon_->isVisible()) {
+      frmZFon_->show();
+      frmZFon_->handFocusOn();
+    }
+  }
+  PictureArea::changeEvent(event);
+}
+
+void StartWindow::onStart() {
+  stageActive_ = 1;
+  settingsSaveFailed_ = !storeSettings(settingsDoc_, picAyarlar_->currentChoices(), folder_);
+  if (openStageScreen) openStageScreen(*this, QRect(x(), y() + 25, width(), height() - 25));
+  temelYarismaEkraniCiz();
+}
+
+void StartWindow::returnToStart() {
+  stageActive_ = 0;
+  temelYarismaEkraniCiz();
+  activateWindow();
+}
+
+void StartWindow::minimiseFromStrip() {
+  showMinimized();
+  if (backgroundShown_ && frmZFon_) frmZFon_->hide();
+}
+
+void StartWindow::toggleBackground() {
+  backgroundShown_ = !backgroundShown_;
+  if (!backgroundShown_) {
+    if (frmZFon_) frmZFon_->hide();
+    return;
+  }
+  centerInWorkArea();
+  if (!frmZFon_) frmZFon_ = new BackgroundWindow(*this);
+  frmZFon_->show();
+  frmZFon_->handFocusOn();
+}
+
+void StartWindow::centerInWorkArea() {
+  const QRect outer = frameGeometry();
+  const QRect work = ScreenInfo::workArea();
+  // The work area's right and bottom are the first pixels past it.
+  const int right = work.left() + work.width();
+  const int bottom = work.top() + work.height();
+  const int x = std::max(0, roundEven((right - work.left() - outer.width()) / 2.0 + work.left()));
+  const int y = std::max(0, roundEven((bottom - work.top() - outer.height()) / 2.0 + work.top()));
+  move(x, y);
+  for (QWidget* w : LoadedWindows::inLoadOrder()) {
+    if (w == this || w == frmZFon_) continue;
+    w->setGeometry(this->x(), this->y() + 25, width(), height() - 25);
+  }
+}
+
+void StartWindow::unloadAllForms() {
+  if (unloading_) return;
+  unloading_ = true;
+  for (QWidget* w : LoadedWindows::inLoadOrder()) {
+    if (w != this) w->close();
+  }
+  if (frmZFon_) frmZFon_->hide();
+  hide();
+  emit programEnded();
+  QCoreApplication::quit();
+}
+
+void StartWindow::closeEvent(QCloseEvent* event) {
+  unloadAllForms();
+  event->accept();
+}
+
+}  // namespace tessarin

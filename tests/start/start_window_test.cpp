@@ -1,0 +1,211 @@
+// The start window: start-up on every screen size, the settings panel, the start look, "START".
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/fonts.h"
+#include "platform/screen_info.h"
+#include "start/control_strip.h"
+#include "start/settings_panel.h"
+#include "start_window_fixture.h"
+
+using namespace tessarin;
+using namespace tessarin::testing;
+
+class StartWindowTest : public QObject {
+  Q_OBJECT
+  QSize screen_;
+
+  bool fullSizeWindow() const { return screen_.height() >= 800; }
+
+ private slots:
+  void initTestCase() { screen_ = ScreenInfo::screenSize(); }
+
+  void startUpSizesTheWindowByScreenHeight() {
+    StartFixture f;
+    if (screen_.height() < 768) {
+      // The message, an OK button only, then the end, with the defaults already on disk.
+      QString text, title;
+      QMessageBox::StandardButtons buttons;
+      QMessageBox::Icon icon = QMessageBox::Question;
+      QTimer answer;
+      answer.setInterval(50);
+      connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          text = box->text();
+          title = box->windowTitle();
+          buttons = box->standardButtons();
+          icon = box->icon();
+          QTest::keyClick(box, Qt::Key_Return);
+        }
+      });
+      QTimer watchdog;
+      watchdog.setSingleShot(true);
+      connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+      });
+      answer.start();
+      watchdog.start(5000);
+      StartWindow window(f.folder());
+      QVERIFY(!window.load());
+      QCOMPARE(text, QStringLiteral("Minimum secreen resolution must be 1024x768"));
+      QCOMPARE(title, QString::fromLatin1(StartWindow::kTitle));
+      QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+      QCOMPARE(icon, QMessageBox::NoIcon);
+      QVERIFY(readFile(f.settingsPath()).contains(QStringLiteral("set04=\"60\"")));
+      return;
+    }
+    QVERIFY(f.open());
+    const QRect g = f.window->geometry();
+    if (screen_.height() < 800) {
+      QCOMPARE(g, QRect(QPoint(0, 0), screen_));
+    } else {
+      QCOMPARE(g.size(), QSize(1280, 800));
+      const QRect work = ScreenInfo::workArea();
+      QCOMPARE(g.x(), std::max(0, work.x() + (work.width() - 1280) / 2));
+      QCOMPARE(g.y(), std::max(0, work.y() + (work.height() - 800) / 2));
+    }
+    QVERIFY(f.window->settingsPanel()->startButton()->hasFocus());
+    QCOMPARE(f.window->stageActive(), std::int16_t(0));
+  }
+
+  void panelStripAndAddressStandWhereTheyBelong() {
+    if (screen_.height() < 768) QSKIP("the program ends on this screen");
+    StartFixture f;
+    QVERIFY(f.open());
+    const int w = f.window->width(), h = f.window->height();
+    SettingsPanel* panel = f.window->settingsPanel();
+    QCOMPARE(panel->geometry(), QRect((w - 750) / 2, h - 290, 750, 240));
+    QCOMPARE(panel->startButton()->geometry(), QRect(287, 180, 175, 45));
+    if (fullSizeWindow()) QCOMPARE(panel->geometry(), QRect(265, 510, 750, 240));
+    QCOMPARE(f.window->controlStrip()->geometry(), QRect(w - 72, 4, 68, 15));
+
+    // Labels right-aligned 15 pixels left of the centre line of "START", lists on it, each list
+    // 4 pixels above its label, rows 20 pixels apart from the bottom up.
+    const int centre = 375;
+    QLabel* above = nullptr;
+    for (int index : {3, 0, 1, 2}) {
+      QLabel* label = panel->infoLabel(index);
+      QCOMPARE(label->geometry().right() + 1, centre - 15);
+      if (above) QCOMPARE(label->y(), above->y() + above->height() + 20);
+      above = label;
+    }
+    QCOMPARE(panel->infoLabel(2)->y() + panel->infoLabel(2)->height() + 20, panel->startButton()->y());
+    const QList<std::pair<QComboBox*, int>> lists = {{panel->entryDirectionList(), 3},
+                                                     {panel->questionTypeList(), 0},
+                                                     {panel->timerList(), 1},
+                                                     {panel->concentrationTimeList(), 2}};
+    for (const auto& [list, index] : lists) {
+      QCOMPARE(list->x(), centre);
+      QCOMPARE(list->width(), 140);
+      QCOMPARE(list->y(), panel->infoLabel(index)->y() - 4);
+    }
+    QCOMPARE(panel->infoLabel(3)->text(), QStringLiteral("Type the answer from :"));
+    QCOMPARE(panel->infoLabel(2)->text(), QStringLiteral("Concentration Time (sec.) :"));
+
+    QLabel* url = f.window->webAddressLabel();
+    QCOMPARE(url->geometry().right() + 1, f.window->controlStrip()->x() - 20);
+    QCOMPARE(url->y(), 3);
+    QCOMPARE(f.window->webAddressShadow()->pos(), url->pos() + QPoint(1, 1));
+  }
+
+  void startLookIsPaintedFromTheTemplate() {
+    if (!fullSizeWindow()) QSKIP("checked on a 1280 x 800 window");
+    StartFixture f;
+    QVERIFY(f.open());
+    const QImage shot = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& t = templatePicture();
+    // The control frame around the panel at (265, 510), 750 x 240: edges 4 pixels wide outside
+    // the panel, corners at the outer border from (261, 506) to (1018, 753).
+    QVERIFY(showsTemplate(shot, {461, 506}, {562, 282, 4, 4}));
+    QVERIFY(showsTemplate(shot, {461, 750}, {562, 365, 4, 4}));
+    QVERIFY(showsTemplate(shot, {261, 626}, {544, 303, 4, 4}));
+    QVERIFY(showsTemplate(shot, {1015, 626}, {656, 303, 4, 4}));
+    QVERIFY(showsTemplate(shot, {261, 506}, {544, 282, 4, 4}));
+    QVERIFY(showsTemplate(shot, {1015, 506}, {650 + 6, 282, 4, 4}));
+    QVERIFY(showsTemplate(shot, {261, 750}, {544, 359 + 6, 4, 4}));
+    QVERIFY(showsTemplate(shot, {1015, 750}, {650 + 6, 359 + 6, 4, 4}));
+
+    // Logo and banner with their left edge at x = 422, the banner 60 pixels above the logo.
+    const int title = QFontMetrics(makeFont(Face::Arial, 28, true)).height();
+    const int logoTop = qRound((std::nearbyint(800 - 342 - title) - 300) / 2.0 + title + 80);
+    QVERIFY(showsTemplate(shot, {422, logoTop}, {68, 241, 435, 300}));
+    QVERIFY(showsTemplate(shot, {422, logoTop - 60}, {728, 241, 436, 45}));
+
+    // 128 top tiles: every tile between the side bands shows the start band below the title.
+    for (int i = 2; i < 126; ++i) QVERIFY2(showsTemplate(shot, {10 * i, 90}, {220, 90, 10, 7}), qPrintable(QString::number(i)));
+    // The bottom corners and the bottom band.
+    QVERIFY(showsTemplate(shot, {1240, 760}, {t.width() - 40, t.height() - 40, 40, 40}));
+    QVERIFY(showsTemplate(shot, {600, 780}, {50, t.height() - 20, 10, 20}));
+
+    // The title in #C00000, centred on x = 640, its top at 45.
+    int first = -1, last = -1, top = 10000;
+    for (int y = 40; y < 100; ++y)
+      for (int x = 300; x < 980; ++x)
+        if (shot.pixelColor(x, y) == QColor(0xC0, 0x00, 0x00)) {
+          if (first < 0 || x < first) first = x;
+          last = std::max(last, x);
+          top = std::min(top, y);
+        }
+    QVERIFY(first > 0);
+    QVERIFY(qAbs((first + last) / 2 - 640) <= 2);
+    QVERIFY2(top >= 45 && top <= 56, qPrintable(QString::number(top)));
+  }
+
+  void listsShowTheStoredChoicesAndStartStoresThem() {
+    if (screen_.height() < 768) QSKIP("the program ends on this screen");
+    StartFixture f;
+    {
+      QFile file(f.settingsPath());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("<?xml version='1.0' encoding='iso-8859-9'?>\n<Ayarlar language='1'>"
+                 "<Tessarin set01='0' set02='8' set03='1' set04='15'/></Ayarlar>\n");
+    }
+    QVERIFY(f.open());
+    SettingsPanel* panel = f.window->settingsPanel();
+    QCOMPARE(panel->entryDirectionList()->currentText(), QStringLiteral("right to left"));
+    QCOMPARE(panel->questionTypeList()->currentText(), QStringLiteral("20 / 10"));
+    QCOMPARE(panel->timerList()->currentText(), QStringLiteral("No"));
+    QCOMPARE(panel->concentrationTimeList()->currentText(), QStringLiteral("15"));
+
+    // Change two choices with the keyboard, then press "START" with the mouse.
+    panel->questionTypeList()->setFocus();
+    QTest::keyClick(panel->questionTypeList(), Qt::Key_Up);
+    QTest::keyClick(panel->questionTypeList(), Qt::Key_Up);
+    QTest::keyClick(panel->questionTypeList(), Qt::Key_Up);
+    QTest::keyClick(panel->questionTypeList(), Qt::Key_Up);
+    QTest::keyClick(panel->questionTypeList(), Qt::Key_Up);
+    panel->concentrationTimeList()->setFocus();
+    QTest::keyClick(panel->concentrationTimeList(), Qt::Key_Down);
+    QCOMPARE(panel->questionTypeList()->currentText(), QStringLiteral("10 / 5"));
+    QCOMPARE(panel->concentrationTimeList()->currentText(), QStringLiteral("20"));
+
+    QRect opened;
+    f.window->openStageScreen = [&](StartWindow&, const QRect& g) { opened = g; };
+    QTest::mouseClick(panel->startButton(), Qt::LeftButton);
+    QCOMPARE(f.window->stageActive(), std::int16_t(1));
+    const QRect g = f.window->geometry();
+    QCOMPARE(opened, QRect(g.x(), g.y() + 25, g.width(), g.height() - 25));
+    const QString saved = readFile(f.settingsPath());
+    QVERIFY2(saved.contains(QStringLiteral("set02=\"3\"")), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("set04=\"20\"")), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("set01=\"0\"")), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("set03=\"1\"")), qPrintable(saved));
+
+    // The stage look: the top 25 pixels continue into the stage screen's header.
+    const QImage shot = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(showsTemplate(shot, {0, 0}, {195, 97, 195, 25}));
+    QVERIFY(showsTemplate(shot, {600, 0}, {400, 97, 10, 25}));
+
+    // Back from the stage: the start look again, and "START" has the focus.
+    f.window->returnToStart();
+    QCOMPARE(f.window->stageActive(), std::int16_t(0));
+    QTRY_VERIFY(panel->startButton()->hasFocus());
+    QCOMPARE(panel->questionTypeList()->currentText(), QStringLiteral("10 / 5"));
+  }
+};
+
+TESSARIN_GUI_TEST_MAIN(StartWindowTest)
+#include "start_window_test.moc"
