@@ -1,0 +1,113 @@
+#include "results/results_list.h"
+
+#include <QPixmap>
+#include <algorithm>
+
+#include "assets/asset_names.h"
+#include "engine/digit_strings.h"
+#include "engine/stage_document.h"
+#include "platform/cell_grid.h"
+#include "platform/fonts.h"
+
+namespace tessarin {
+
+namespace {
+const QColor kListColour(0x97, 0xBC, 0xEE);
+const QColor kBlockColour(0xD7, 0xE5, 0xF8);
+const QColor kQuotientColour(0x83, 0xAB, 0xE3);
+const QColor kAnswerColour(0xE5, 0xEF, 0xFB);
+const QColor kAnswerText(0xFF, 0x00, 0x00);
+const QColor kDark(0x80, 0x80, 0x80);
+const QColor kLight(0xE0, 0xE0, 0xE0);
+
+constexpr int kSize = 21;
+
+// Question n (1 to 10) fills rows L + 1 to L + 9 and columns N + 1 to N + 3.
+int blockRow(int n) { return 10 * ((n - 1) / 5); }
+int blockColumn(int n) { return 4 * ((n - 1) % 5); }
+
+void shape(CellGrid& g, bool wide) {
+  g.setFocusPolicy(Qt::NoFocus);
+  g.setAttribute(Qt::WA_TransparentForMouseEvents);
+  g.setRowCount(kSize);
+  g.setColumnCount(kSize);
+  g.setDefaultBackground(kListColour);
+  g.setOutsideColor(kListColour);
+  g.setDefaultTextColor(Qt::black);
+  for (int c = 0; c < kSize; ++c) g.setColumnAlignment(c, Qt::AlignRight);
+  for (int r = 0; r < kSize; ++r) g.setRowHeight(r, 20);
+  g.setFont(makeFont(Face::Tahoma, wide ? 10.5 : 9.5, true));
+
+  const double textWidth = wide ? 194 : 168;
+  for (int c = 0; c < kSize; ++c) {
+    const int kind = c % 4;  // 0 gap, 1 and 3 inner margins, 2 text
+    g.setColumnWidth(c, kind == 0 ? 12 : kind == 2 ? textWidth : 6);
+  }
+  g.setColumnWidth(0, 80);
+  g.setColumnWidth(kSize - 1, 6);
+  for (int r : {0, 1, 7, 9, 11, 17, 19, 20}) g.setRowHeight(r, 6);
+  for (int r : {3, 5, 13, 15}) g.setRowHeight(r, 4);
+}
+
+void drawBlock(CellGrid& g, int n) {
+  const int L = blockRow(n), N = blockColumn(n);
+  g.setBorder(CellRange(L + 1, N + 1, L + 9, N + 3), CellGrid::Outline, 1, kDark);
+  g.setBorder(CellRange(L + 1, N, L + 9, N), CellGrid::RightEdge, 1, kLight);
+  g.setBorder(CellRange(L + 1, N + 4, L + 9, N + 4), CellGrid::LeftEdge, 1, kLight);
+  g.setBorder(CellRange(L, N + 1, L, N + 3), CellGrid::BottomEdge, 1, kLight);
+  g.setBorder(CellRange(L + 10, N + 1, L + 10, N + 3), CellGrid::TopEdge, 1, kLight);
+  g.setBorder(CellRange(L + 3, N + 2, L + 3, N + 3), CellGrid::TopEdge, 1, kDark);
+  g.setBorder(CellRange(L + 5, N + 2, L + 5, N + 3), CellGrid::TopEdge, 3, kDark);
+
+  g.setBackground(CellRange(L + 1, N + 1, L + 9, N + 3), kBlockColour);
+  g.setBackground(CellRange(L + 6, N + 2), kQuotientColour);
+  g.setBackground(CellRange(L + 8, N + 2), kAnswerColour);
+  g.setTextColor(CellRange(L + 8, N + 2), kAnswerText);
+}
+
+void showAnswer(CellGrid& g, int n, pugi::xml_node question, const QPixmap& checkMark) {
+  const CellRange cell(blockRow(n) + 8, blockColumn(n) + 2);
+  const std::string correct = attributeText(question, kCorrectAnswerAttribute);
+  const std::string answer = attributeText(question, kAnswerAttribute);
+  g.setText(CellRange(blockRow(n) + 6, blockColumn(n) + 2), wholeNumberText(correct));
+  if (answer == correct) {
+    g.setText(cell, QStringLiteral(" "));
+    g.setPicture(cell, checkMark);
+  } else if (!answer.empty()) {
+    g.setText(cell, wholeNumberText(answer));
+  } else {
+    g.setText(cell, QStringLiteral(" "));
+  }
+}
+}  // namespace
+
+QString wholeNumberText(const std::string& text) {
+  const bool digits =
+      !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) return QString::fromStdString(text);
+  std::string number = text;
+  stripLeadingZeros(number);
+  return QString::fromStdString(number.empty() ? std::string("0") : number);
+}
+
+void fillResultsList(CellGrid& g, pugi::xml_node stageElement, bool wide) {
+  shape(g, wide);
+  for (int n = 1; n <= kQuestionsPerStage; ++n) {
+    const pugi::xml_node q = questionElement(stageElement, n);
+    const int column = blockColumn(n) + 2;
+    g.setText(CellRange(blockRow(n) + 2, column), QString::fromStdString(attributeText(q, kDividendAttribute)));
+    g.setText(CellRange(blockRow(n) + 4, column), QString::fromStdString(attributeText(q, kDivisorAttribute)));
+  }
+  const QPixmap checkMark(QString::fromLatin1(assets::checkMark));
+  for (int n = 1; n <= kQuestionsPerStage; ++n) {
+    drawBlock(g, n);
+    showAnswer(g, n, questionElement(stageElement, n), checkMark);
+  }
+  g.setText(CellRange(6, 0), QStringLiteral("QUESTION"));
+  g.setText(CellRange(16, 0), QStringLiteral("QUESTION"));
+  g.setText(CellRange(8, 0), QStringLiteral("ANSWER"));
+  g.setText(CellRange(18, 0), QStringLiteral("ANSWER"));
+  g.setCellFont(CellRange(0, 0, kSize - 1, 0), makeFont(Face::Tahoma, 10, true));
+}
+
+}  // namespace tessarin

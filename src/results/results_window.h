@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+#include <pugixml.hpp>
+
+#include "engine/scoring.h"
+#include "platform/picture_area.h"
+
+namespace tessarin {
+
+class CellGrid;
+class SkinButton;
+class StartWindow;
+
+// frmTessarin_Fin: the results screen of a finished stage. It stands over the start window,
+// 25 pixels lower, shows the score, the maximum and used time (gScore) and every question with
+// its correct quotient and the user's answer (gTumSorular), and returns to the start screen on
+// FINISH. Everything it shows is computed once, when it loads; a new one is loaded for every
+// finished stage.
+class ResultsWindow : public PictureArea {
+  Q_OBJECT
+ public:
+  // Loads the screen: scores the stage in the start window's stage document (rewriting every
+  // answer in its normalised form) and fills both grids. The start window owns the screen.
+  explicit ResultsWindow(StartWindow& start);
+  ~ResultsWindow() override;
+
+  // Loads a results screen for the stage just finished, places it at geometry, shows it and
+  // makes it the active window.
+  static ResultsWindow* open(StartWindow& start, const QRect& geometry);
+
+  // Paints the frame and the "RESULTS" header and places the grids and the button.
+  void paintScreen();
+  // FINISH: the start window gets its start look and the focus back, and this screen unloads.
+  void closeResults();
+  // Hides the screen and lets it go.
+  void unload();
+
+  // The Tessarin element of the stage document and what scoring made of it.
+  pugi::xml_node stageElement() const { return stageElement_; }
+  std::int16_t stageTime() const { return scored_.stageTime; }
+  float usedTime() const { return scored_.usedTime; }
+  float score() const { return scored_.score; }
+  // Size of the question grid in pixels: the sums of its column widths and of its row heights.
+  std::int16_t listGridWidth() const { return listGridWidth_; }
+  std::int16_t listGridHeight() const { return listGridHeight_; }
+  // 1 while the pointer is tracked over FINISH.
+  std::uint8_t finishHover() const;
+
+  CellGrid* gScore() const { return gScore_; }
+  CellGrid* gTumSorular() const { return gTumSorular_; }
+  SkinButton* btnFinish() const { return btnFinish_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  StartWindow& start_;
+  pugi::xml_node stageElement_;
+  StageScore scored_;
+  std::int16_t listGridWidth_ = 0;
+  std::int16_t listGridHeight_ = 0;
+
+  CellGrid* gScore_ = nullptr;
+  CellGrid* gTumSorular_ = nullptr;
+  SkinButton* btnFinish_ = nullptr;
+};
+
+}  // namespace tessarin

@@ -1,0 +1,105 @@
+#include "stage/column_markers.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "assets/asset_names.h"
+#include "platform/cell_grid.h"
+#include "skin/hand_pointer.h"
+#include "stage/stage_window.h"
+
+namespace tessarin {
+
+namespace {
+const QColor kMarkerColour(0xE5, 0xF9, 0x80);
+const QColor kHighlight(0xD7, 0xE5, 0xF8);
+}  // namespace
+
+MarkerBox::MarkerBox(QWidget* parent, int index) : QFrame(parent), index_(index) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kMarkerColour);
+  setPalette(pal);
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(handPointer());
+  resize(32, 32);
+}
+
+void MarkerBox::setMarked(bool set) {
+  if (set_ == set) return;
+  set_ = set;
+  update();
+}
+
+void MarkerBox::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (!set_) return;
+  // The marker picture keeps clear of the edges, so it never covers the border.
+  static const QPixmap* const image = new QPixmap(QString::fromLatin1(assets::markerImage));
+  QPainter p(this);
+  p.drawPixmap((width() - image->width()) / 2, (height() - image->height()) / 2, *image);
+}
+
+void MarkerBox::mousePressEvent(QMouseEvent* event) {
+  QFrame::mousePressEvent(event);
+  if (onClick) onClick(index_);
+}
+
+ColumnMarkers::ColumnMarkers(StageWindow& stage) : stage_(stage) {}
+
+void ColumnMarkers::create(int count) {
+  for (MarkerBox* box : boxes_) delete box;
+  boxes_.clear();
+  for (int i = 0; i < count; ++i) {
+    auto* box = new MarkerBox(stage_.pSoruAlt(), i);
+    box->onClick = [this](int index) { toggleMarker(index); };
+    box->show();
+    boxes_.push_back(box);
+  }
+}
+
+void ColumnMarkers::place() {
+  const QRect grid = stage_.gSoru()->geometry();
+  int left = grid.left() + grid.width() - 8 - 32;
+  const int top = grid.top() - 40;
+  for (MarkerBox* box : boxes_) {
+    box->setGeometry(left, top, 32, 32);
+    left -= 34;
+  }
+}
+
+void ColumnMarkers::toggleMarker(int index) {
+  const int d = count();
+  if (d == 0) return;
+  if (index >= 0 && index < d) {
+    MarkerBox* box = marker(index);
+    box->setMarked(!box->isSet());
+  } else if (index < 0) {
+    // From the right: set them one by one, then empty them one by one, and start over.
+    const bool emptying = marker(d - 1)->isSet();
+    for (MarkerBox* box : boxes_) {
+      if (box->isSet() == emptying) {
+        box->setMarked(!emptying);
+        break;
+      }
+    }
+  }
+  repaintHighlight();
+}
+
+void ColumnMarkers::repaintHighlight() {
+  CellGrid& g = *stage_.gSoru();
+  const int d = count();
+  g.setBackground(CellRange(1, 1, 4, d), QColor());
+  for (MarkerBox* box : boxes_)
+    if (box->isSet()) g.setBackground(CellRange(1, d - box->index(), 4, d - box->index()), kHighlight);
+}
+
+void ColumnMarkers::clear() {
+  for (MarkerBox* box : boxes_) box->setMarked(false);
+  if (!boxes_.empty()) stage_.gSoru()->setBackground(CellRange(1, 1, 4, count()), QColor());
+}
+
+}  // namespace tessarin

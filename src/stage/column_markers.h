@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFrame>
+#include <functional>
+#include <vector>
+
+namespace tessarin {
+
+class StageWindow;
+
+// One marker box above a dividend column: 32 x 32, sunken border, empty or showing the marker.
+class MarkerBox : public QFrame {
+  Q_OBJECT
+ public:
+  MarkerBox(QWidget* parent, int index);
+  bool isSet() const { return set_; }
+  void setMarked(bool set);
+  int index() const { return index_; }
+  std::function<void(int index)> onClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  int index_;
+  bool set_ = false;
+};
+
+// pIsaret: one marker above each dividend column, marker i above column D - i of the answer
+// grid. A set marker highlights its column from the dividend row down to the divisor row.
+class ColumnMarkers {
+ public:
+  explicit ColumnMarkers(StageWindow& stage);
+
+  // Creates the D markers (once per stage) and shows them.
+  void create(int count);
+  // Places the markers over the answer grid's digit columns.
+  void place();
+  // Toggles marker index; a negative index takes the next marker in keyboard order.
+  void toggleMarker(int index);
+  // Empties every marker and removes every column highlight.
+  void clear();
+
+  int count() const { return static_cast<int>(boxes_.size()); }
+  MarkerBox* marker(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
+
+ private:
+  void repaintHighlight();
+
+  StageWindow& stage_;
+  std::vector<MarkerBox*> boxes_;
+};
+
+}  // namespace tessarin

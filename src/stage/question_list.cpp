@@ -1,0 +1,111 @@
+#include "stage/question_list.h"
+
+#include "engine/stage_document.h"
+#include "platform/cell_grid.h"
+#include "platform/fonts.h"
+#include "skin/hand_pointer.h"
+#include "stage/answer_grid.h"
+#include "stage/stage_window.h"
+
+namespace tessarin {
+
+namespace {
+const QColor kListColour(0x97, 0xBC, 0xEE);
+const QColor kListText(0x40, 0x40, 0x40);
+const QColor kCurrentText(0x01, 0x01, 0x01);
+const QColor kAnswerCell(0x83, 0xAB, 0xE3);
+const QColor kCurrentAnswerCell(0xF7, 0xFF, 0xD8);
+const QColor kLight(0xE0, 0xE0, 0xE0);
+const QColor kDark(0x80, 0x80, 0x80);
+}  // namespace
+
+QuestionList::QuestionList(StageWindow& stage) : stage_(stage) { wireHandlers(); }
+
+void QuestionList::setUp() {
+  CellGrid& g = *stage_.gTumSorular();
+  StageFields& f = stage_.fields();
+  const int d = f.dividendDigits();
+  g.setFocusPolicy(Qt::NoFocus);
+  g.setColumnCount(21);
+  g.setRowCount(15);
+  g.setFont(makeFont(Face::Tahoma, 11.25, true));
+  g.setDefaultTextColor(kListText);
+  g.setDefaultBackground(kListColour);
+  g.setOutsideColor(kListColour);
+  g.setMouseTracking(true);
+  for (int r = 0; r < 15; ++r) g.setRowHeight(r, 21);
+  for (int c = 0; c < 21; ++c) {
+    g.setColumnAlignment(c, Qt::AlignRight);
+    const int kind = c % 4;
+    g.setColumnWidth(c, kind == 0 ? 12.0 : kind == 2 ? (180.0 - d) * d / 15.0 : 6.0);
+  }
+  g.setColumnWidth(0, 6);
+  g.setColumnWidth(20, 6);
+  for (int r : {0, 1, 6, 8, 13, 14}) g.setRowHeight(r, 6);
+  for (int r : {3, 10}) g.setRowHeight(r, 4);
+
+  for (int n = 1; n <= 10; ++n) {
+    const pugi::xml_node q = questionElement(f.stageElement, n);
+    const int r = bandOffset(n), c = columnOffset(n);
+    g.setText(CellRange(r + 2, c + 2), QString::fromStdString(attributeText(q, kDividendAttribute)));
+    g.setText(CellRange(r + 4, c + 2), QString::fromStdString(attributeText(q, kDivisorAttribute)));
+    g.setText(CellRange(r + 5, c + 2), QString());
+  }
+  f.normalQuestionColour = QColor(0xD7, 0xE5, 0xF8);
+  f.currentQuestionColour = QColor(0xE5, 0xF9, 0x80);
+  for (int n = 1; n <= 10; ++n) {
+    const int r = bandOffset(n), c = columnOffset(n);
+    g.setBorder(CellRange(r + 1, c, r + 6, c), CellGrid::RightEdge, 1, kLight);
+    g.setBorder(CellRange(r + 1, c + 4, r + 6, c + 4), CellGrid::LeftEdge, 1, kLight);
+    g.setBorder(CellRange(r, c + 1, r, c + 3), CellGrid::BottomEdge, 1, kLight);
+    g.setBorder(CellRange(r + 7, c + 1, r + 7, c + 3), CellGrid::TopEdge, 1, kLight);
+    g.setBorder(CellRange(r + 1, c + 1, r + 6, c + 3), CellGrid::Outline, 1, kDark);
+    g.setBorder(CellRange(r + 3, c + 2), CellGrid::TopEdge, 1, kDark);
+    colourBlock(n, false);
+    g.setData(CellRange(r + 1, c + 1, r + 6, c + 3), n);
+  }
+}
+
+void QuestionList::colourBlock(int n, bool current) {
+  CellGrid& g = *stage_.gTumSorular();
+  const StageFields& f = stage_.fields();
+  const int r = bandOffset(n), c = columnOffset(n);
+  const CellRange block(r + 1, c + 1, r + 6, c + 3);
+  g.setBackground(block, current ? f.currentQuestionColour : f.normalQuestionColour);
+  g.setTextColor(block, current ? kCurrentText : QColor());
+  g.setBackground(CellRange(r + 5, c + 2), current ? kCurrentAnswerCell : kAnswerCell);
+}
+
+void QuestionList::markCurrentQuestion(bool unmark) {
+  const int n = stage_.fields().currentQuestion;
+  if (n < 1 || n > 10) return;
+  colourBlock(n, !unmark);
+  if (!unmark) stage_.answerGrid().showQuestion();
+}
+
+void QuestionList::setAnswerText(int n, const QString& typed) {
+  stage_.gTumSorular()->setText(CellRange(bandOffset(n) + 5, columnOffset(n) + 2), typed);
+}
+
+void QuestionList::wireHandlers() {
+  CellGrid& g = *stage_.gTumSorular();
+  g.handlers.mousePressed = [this](const CellMouseEvent& e) {
+    const QVariant number = stage_.gTumSorular()->data(e.cell.row, e.cell.col);
+    if (!number.isValid()) return;
+    StageFields& f = stage_.fields();
+    if (number.toInt() == f.currentQuestion) return;
+    markCurrentQuestion(true);
+    f.currentQuestion = static_cast<std::int16_t>(number.toInt());
+    markCurrentQuestion(false);
+  };
+  g.handlers.mouseMoved = [this](const CellMouseEvent& e) {
+    CellGrid* list = stage_.gTumSorular();
+    const bool overBlock = list->data(e.cell.row, e.cell.col).isValid();
+    if (overBlock == handShown_) return;
+    handShown_ = overBlock;
+    list->setCursor(overBlock ? handPointer() : QCursor(Qt::ArrowCursor));
+  };
+  g.handlers.focusReceived = [this] { stage_.focusAnswerGrid(); };
+}
+
+}  // namespace tessarin

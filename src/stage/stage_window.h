@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "platform/picture_area.h"
+#include "stage/stage_fields.h"
+
+class QTimer;
+
+namespace tessarin {
+
+class AnswerGrid;
+class CellGrid;
+class ColumnMarkers;
+class QuestionList;
+class SkinButton;
+class StageClock;
+class StageEnding;
+class Concentration;
+class StartWindow;
+
+// frmTessarin_Main: the competition stage screen. One window per stage, over the start window
+// and 25 pixels lower; the fields it works on outlive it (StageFields).
+class StageWindow : public PictureArea {
+  Q_OBJECT
+ public:
+  // Runs the stage set-up: reads the stored choices, chooses the stage time, generates the ten
+  // questions and sets up the markers, the question list and the answer grid.
+  StageWindow(StageFields& fields, StartWindow& start);
+  ~StageWindow() override;
+
+  StageFields& fields() { return fields_; }
+  StartWindow& start() { return start_; }
+
+  AnswerGrid& answerGrid() { return *answerGrid_; }
+  QuestionList& questionList() { return *questionList_; }
+  ColumnMarkers& markers() { return *markers_; }
+  Concentration& concentration() { return *concentration_; }
+  StageClock& clock() { return *clock_; }
+  StageEnding& ending() { return *ending_; }
+
+  // Controls, by their names on the screen.
+  PictureArea* picConcentration() const { return picConcentration_; }
+  SkinButton* btnCancel() const { return btnCancel_; }
+  QTimer* trmConcentration() const { return trmConcentration_; }
+  QTimer* trmSure() const { return trmSure_; }
+  QTimer* trmMsgBox() const { return trmMsgBox_; }
+  PictureArea* picTime() const { return picTime_; }
+  CellGrid* gTumSorular() const { return gTumSorular_; }
+  PictureArea* pSoruAlt() const { return pSoruAlt_; }
+  CellGrid* gSoru() const { return gSoru_; }
+  SkinButton* btnBack() const { return btnBack_; }
+  SkinButton* btnFinish() const { return btnFinish_; }
+
+  // Paints the frame, the header and the layout of the screen.
+  void paintScreen();
+  // Hands the keyboard to the answer grid; a failure is ignored.
+  void focusAnswerGrid();
+  // Closes the window; the fields stay.
+  void unload();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void createControls();
+  void firstActivation();
+
+  StageFields& fields_;
+  StartWindow& start_;
+
+  PictureArea* picConcentration_ = nullptr;
+  SkinButton* btnCancel_ = nullptr;
+  QTimer* trmConcentration_ = nullptr;
+  QTimer* trmSure_ = nullptr;
+  QTimer* trmMsgBox_ = nullptr;
+  PictureArea* picTime_ = nullptr;
+  CellGrid* gTumSorular_ = nullptr;
+  PictureArea* pSoruAlt_ = nullptr;
+  CellGrid* gSoru_ = nullptr;
+  SkinButton* btnBack_ = nullptr;
+  SkinButton* btnFinish_ = nullptr;
+
+  std::unique_ptr<AnswerGrid> answerGrid_;
+  std::unique_ptr<QuestionList> questionList_;
+  std::unique_ptr<ColumnMarkers> markers_;
+  std::unique_ptr<Concentration> concentration_;
+  std::unique_ptr<StageClock> clock_;
+  std::unique_ptr<StageEnding> ending_;
+};
+
+}  // namespace tessarin
