@@ -14,6 +14,8 @@ PictureArea::PictureArea(QWidget* parent, Qt::WindowFlags flags) : QWidget(paren
 void PictureArea::setPersistentDrawing(bool on) { persistent_ = on; }
 
 void PictureArea::setBackgroundColor(const QColor& colour) {
+  // A new background colour clears the area, as it does on screen.
+  if (colour != background_) image_.fill(colour);
   background_ = colour;
   QPalette pal = palette();
   pal.setColor(QPalette::Window, colour);

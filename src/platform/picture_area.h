@@ -24,6 +24,7 @@ class PictureArea : public QWidget {
   void setPersistentDrawing(bool on);
   bool persistentDrawing() const { return persistent_; }
 
+  // Sets the background colour; a change clears the persistent image to it.
   void setBackgroundColor(const QColor& colour);
   QColor backgroundColor() const { return background_; }
   void setTextColor(const QColor& colour) { textColour_ = colour; }

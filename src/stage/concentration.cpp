@@ -21,6 +21,7 @@ QString Concentration::countdownText(int seconds) {
 }
 
 void Concentration::paintNumber(const QString& text) {
+  shown_ = text;
   PictureArea& area = *stage_.picConcentration();
   area.setPersistentDrawing(true);
   paintShadowedText(area, text, text);

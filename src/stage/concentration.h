@@ -17,6 +17,9 @@ class Concentration {
   // One tick of the countdown (the timer's handler).
   void tick();
 
+  // The number painted last.
+  const QString& shownText() const { return shown_; }
+
   // The rightmost two characters of "0" followed by the number: 3 gives "03", 60 gives "60".
   static QString countdownText(int seconds);
 
@@ -24,6 +27,7 @@ class Concentration {
   void paintNumber(const QString& text);
 
   StageWindow& stage_;
+  QString shown_;
 };
 
 }  // namespace tessarin

@@ -63,6 +63,7 @@ void StageClock::tick() {
 }
 
 void StageClock::paint(const QString& shown, const QString& candidate) {
+  shown_ = shown;
   PictureArea& area = *stage_.picTime();
   area.setPersistentDrawing(true);
   paintShadowedText(area, shown, candidate);

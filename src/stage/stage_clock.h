@@ -27,6 +27,9 @@ class StageClock {
   // A click on the clock: remaining and elapsed time change places at the next new second.
   void toggleMode();
 
+  // The clock text painted last; empty while the clock is not shown.
+  const QString& shownText() const { return shown_; }
+
   // Minutes and seconds of a number of seconds, rounded to the whole second (halves to even):
   // 59.5 gives "01:00", 150 gives "02:30"; a negative value gives "00:00".
   static QString clockText(double seconds);
@@ -36,6 +39,7 @@ class StageClock {
 
   StageWindow& stage_;
   bool started_ = false;
+  QString shown_;
 };
 
 }  // namespace tessarin

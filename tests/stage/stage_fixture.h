@@ -1,0 +1,150 @@
+#pragma once
+// A whole program in process with its own settings folder and a hand-driven clock, opened up to
+// a running stage screen, for the stage screen's GUI tests.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "dialogs/confirmation_box.h"
+#include "engine/stage_document.h"
+#include "platform/cell_grid.h"
+#include "platform/fonts.h"
+#include "platform/time_of_day.h"
+#include "program.h"
+#include "skin/skin_button.h"
+#include "stage/concentration.h"
+#include "stage/stage_clock.h"
+#include "stage/stage_screen.h"
+#include "stage/stage_window.h"
+#include "start/settings_panel.h"
+#include "start/start_window.h"
+
+namespace tessarin::testing {
+
+struct StageFixture {
+  QTemporaryDir dir;
+  ManualTimeOfDay clock{36000.0f};
+  std::unique_ptr<Program> program;
+
+  StageFixture() { setTimeOfDaySource(&clock); }
+  ~StageFixture() {
+    program.reset();
+    setTimeOfDaySource(nullptr);
+  }
+
+  std::filesystem::path folder() const { return std::filesystem::path(dir.path().toStdString()); }
+
+  void writeSettings(int set01, int set02, int set03, const char* set04) {
+    QFile file(dir.filePath(QStringLiteral("settings.xml")));
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(QStringLiteral("<?xml version='1.0' encoding='iso-8859-9'?>\n<Ayarlar language='1'>"
+                              "<Tessarin set01='%1' set02='%2' set03='%3' set04='%4'/></Ayarlar>\n")
+                   .arg(set01)
+                   .arg(set02)
+                   .arg(set03)
+                   .arg(QString::fromLatin1(set04))
+                   .toLatin1());
+  }
+
+  StartWindow& start() { return program->startWindow(); }
+  StageWindow* stage() { return program->stageScreen().window(); }
+  StageFields& fields() { return program->stageScreen().fields(); }
+
+  // Starts the program and presses "START" with the mouse; true once the stage screen has had
+  // its first activation (question 1 shown, countdown running).
+  bool openStage(int set01, int set02, int set03, const char* set04) {
+    writeSettings(set01, set02, set03, set04);
+    program = std::make_unique<Program>(folder());
+    if (!program->start()) return false;
+    if (!QTest::qWaitForWindowActive(&start())) return false;
+    return pressStart();
+  }
+
+  bool pressStart() {
+    QTest::mouseClick(start().settingsPanel()->startButton(), Qt::LeftButton);
+    StageWindow* w = stage();
+    if (!w || !QTest::qWaitForWindowExposed(w)) return false;
+    return QTest::qWaitFor([&] { return !fields().settingUp; }, 5000);
+  }
+
+  // Lets the countdown run out: the clock starts at the current time of day.
+  void endCountdown() {
+    clock.advance(float(fields().concentrationTime) + 0.01f);
+    stage()->concentration().tick();
+  }
+
+  pugi::xml_node question(int n) { return questionElement(fields().stageElement, n); }
+  std::string answer(int n) { return attributeText(question(n), kAnswerAttribute); }
+
+  // Row 7 of the answer grid from the first to the last answer cell, a blank for an empty cell.
+  QString answerCells() {
+    QString cells;
+    for (int c = fields().firstAnswerColumn(); c <= fields().lastAnswerColumn(); ++c) {
+      const QString t = stage()->gSoru()->text(7, c);
+      cells += t.isEmpty() ? QStringLiteral(" ") : t;
+    }
+    return cells;
+  }
+};
+
+// Runs `act` on the confirmation box as soon as it is open, from inside its own loop; closes the
+// box and records a failure when none comes up within five seconds.
+class BoxAnswerer {
+ public:
+  explicit BoxAnswerer(std::function<void(QMessageBox&)> act) : act_(std::move(act)) {
+    poll_.setInterval(20);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      if (confirmationBoxHwnd.isNull() || done_) return;
+      done_ = true;
+      seen_ = true;
+      text_ = confirmationBoxHwnd->text();
+      act_(*confirmationBoxHwnd);
+    });
+    watchdog_.setSingleShot(true);
+    QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+      timedOut_ = true;
+      if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    poll_.start();
+    watchdog_.start(5000);
+  }
+  bool seen() const { return seen_; }
+  bool timedOut() const { return timedOut_; }
+  QString text() const { return text_; }
+
+ private:
+  std::function<void(QMessageBox&)> act_;
+  QTimer poll_, watchdog_;
+  bool done_ = false, seen_ = false, timedOut_ = false;
+  QString text_;
+};
+
+inline void pressYes(QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }
+inline void pressNo(QMessageBox& box) {
+  QTest::mouseClick(confirmationButton(box, confirmationNo), Qt::LeftButton);
+}
+
+// Moves the pointer onto a skin button (so it tracks it) and clicks it, as a person would.
+inline void clickSkinButton(SkinButton* button) {
+  QTest::mouseMove(button->window(), QPoint(2, 2));
+  QTest::mouseMove(button, QPoint(button->width() / 2, button->height() / 2));
+  (void)QTest::qWaitFor([&] { return button->hoverFlag() == 1; }, 2000);
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
+}
+
+}  // namespace tessarin::testing
+
+#define TESSARIN_STAGE_TEST_MAIN(TestClass)     \
+  int main(int argc, char** argv) {             \
+    QApplication app(argc, argv);               \
+    tessarin::registerFonts();                  \
+    TestClass test;                             \
+    return QTest::qExec(&test, argc, argv);     \
+  }
