@@ -7,7 +7,11 @@
 namespace tessarin {
 
 QCursor handPointer() {
-  return QCursor(QPixmap(QString::fromLatin1(assets::handPointer)), assets::handHotSpotX, assets::handHotSpotY);
+  // One picture for the whole run: the window system keeps a pointer for every distinct picture
+  // it is shown, so a fresh copy for every widget would pile up.
+  static const QCursor* const hand = new QCursor(QPixmap(QString::fromLatin1(assets::handPointer)),
+                                                 assets::handHotSpotX, assets::handHotSpotY);
+  return *hand;
 }
 
 }  // namespace tessarin

@@ -40,6 +40,9 @@ int StageEnding::ask(const char* question) {
   confirmationBoxHwnd = nullptr;
   const int reply = showConfirmation(request, stage_);
   confirmationBoxHwnd = nullptr;
+  // The keyboard goes back to the answer entry, whichever window the system activates next.
+  stage_.activateWindow();
+  stage_.focusAnswerGrid();
   return reply;
 }
 

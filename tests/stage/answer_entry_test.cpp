@@ -155,7 +155,7 @@ class AnswerEntryTest : public QObject {
     QCOMPARE(list->textColor(2, 6), QColor(0x40, 0x40, 0x40));
     const std::string dividend = attributeText(f.question(7), kDividendAttribute);
     QCOMPARE(f.stage()->gSoru()->text(1, 1), QString(QLatin1Char(dividend[0])));
-    QVERIFY(f.stage()->gSoru()->hasFocus());
+    QTRY_VERIFY(f.stage()->gSoru()->hasFocus());
     // A margin, a gap and the current block do nothing; any button works on a block.
     QTest::mouseClick(list, Qt::LeftButton, {}, list->cellRect(0, 0).center());
     QTest::mouseClick(list, Qt::LeftButton, {}, list->cellRect(7, 4).center());

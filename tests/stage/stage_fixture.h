@@ -132,11 +132,18 @@ inline void pressNo(QMessageBox& box) {
 }
 
 // Moves the pointer onto a skin button (so it tracks it) and clicks it, as a person would.
-inline void clickSkinButton(SkinButton* button) {
-  QTest::mouseMove(button->window(), QPoint(2, 2));
-  QTest::mouseMove(button, QPoint(button->width() / 2, button->height() / 2));
-  (void)QTest::qWaitFor([&] { return button->hoverFlag() == 1; }, 2000);
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
+// False when the button never took up the pointer.
+inline bool clickSkinButton(SkinButton* button) {
+  if (!QTest::qWaitForWindowExposed(button->window())) return false;
+  const QPoint centre(button->width() / 2, button->height() / 2);
+  for (int attempt = 0; attempt < 3 && button->hoverFlag() == 0; ++attempt) {
+    QTest::mouseMove(button->window(), QPoint(2, 2));
+    QTest::mouseMove(button, centre);
+    (void)QTest::qWaitFor([&] { return button->hoverFlag() == 1; }, 2000);
+  }
+  if (button->hoverFlag() != 1) return false;
+  QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+  return true;
 }
 
 }  // namespace tessarin::testing

@@ -44,7 +44,7 @@ class StageSetupTest : public QObject {
     QCOMPARE(f.stage()->gSoru()->text(1, 20), QString(QLatin1Char(dividend[19])));
     QCOMPARE(f.stage()->gSoru()->text(4, 11), QString(QLatin1Char(divisor[0])));
     QCOMPARE(f.stage()->gSoru()->text(4, 10), QString());
-    QVERIFY(f.stage()->gSoru()->hasFocus());
+    QTRY_VERIFY(f.stage()->gSoru()->hasFocus());
     // The clock is not shown, and the countdown shows the full time.
     QCOMPARE(f.stage()->clock().shownText(), QString());
     QCOMPARE(f.stage()->concentration().shownText(), QStringLiteral("03"));
@@ -126,7 +126,7 @@ class StageSetupTest : public QObject {
     f.endCountdown();
     {
       BoxAnswerer answerer(pressYes);
-      clickSkinButton(f.stage()->btnBack());
+      QVERIFY(clickSkinButton(f.stage()->btnBack()));
       QVERIFY(answerer.seen());
       QVERIFY(!answerer.timedOut());
     }

@@ -139,7 +139,7 @@ class StageTimingTest : public QObject {
     clockAt(f, start, 10.0f);
     QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("03:50"));
     QTest::mouseClick(f.stage()->picTime(), Qt::LeftButton);
-    QVERIFY(f.stage()->gSoru()->hasFocus());
+    QTRY_VERIFY(f.stage()->gSoru()->hasFocus());
     clockAt(f, start, 10.3f);
     QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("03:50"));
     clockAt(f, start, 10.51f);
@@ -209,7 +209,7 @@ class StageTimingTest : public QObject {
       if (confirmationBoxHwnd.isNull()) return;  // answered too early
       autoAnswerTick();
     });
-    clickSkinButton(f.stage()->btnFinish());
+    QVERIFY(clickSkinButton(f.stage()->btnFinish()));
     QVERIFY(answerer.seen());
     QVERIFY(!answerer.timedOut());
     QCOMPARE(answerer.text(), QStringLiteral("Do you want to finish this stage?"));
@@ -222,7 +222,7 @@ class StageTimingTest : public QObject {
     QVERIFY(!f.stage()->trmMsgBox()->isActive());
     QVERIFY(confirmationBoxHwnd.isNull());
     QVERIFY(f.stage()->clock().running());
-    QVERIFY(f.stage()->gSoru()->hasFocus());
+    QTRY_VERIFY(f.stage()->gSoru()->hasFocus());
   }
 
   void threePointFourSecondsLeftTheClockFinishesWithoutAQuestion() {
@@ -233,7 +233,7 @@ class StageTimingTest : public QObject {
     const float start = f.fields().startTime;
     clockAt(f, start, 56.6f);
     BoxAnswerer answerer(autoTicks(3));
-    clickSkinButton(f.stage()->btnFinish());
+    QVERIFY(clickSkinButton(f.stage()->btnFinish()));
     QVERIFY(answerer.seen());
     QVERIFY(f.stage());
     QVERIFY(f.stage()->clock().running());
@@ -257,7 +257,7 @@ class StageTimingTest : public QObject {
       stillOpenAtTheLimit = f.stage() != nullptr && !f.stage()->clock().running() && !confirmationBoxHwnd.isNull();
       for (int i = 0; i < 4; ++i) autoAnswerTick();
     });
-    clickSkinButton(f.stage()->btnFinish());
+    QVERIFY(clickSkinButton(f.stage()->btnFinish()));
     QVERIFY(answerer.seen());
     QVERIFY(stillOpenAtTheLimit);
     QTRY_VERIFY(f.stage() == nullptr);
@@ -270,7 +270,7 @@ class StageTimingTest : public QObject {
     QVERIFY(f.openStage(1, 0, 0, "3"));
     f.endCountdown();
     BoxAnswerer answerer(pressYes);
-    clickSkinButton(f.stage()->btnBack());
+    QVERIFY(clickSkinButton(f.stage()->btnBack()));
     QCOMPARE(answerer.text(), QStringLiteral("Do you want to go back?"));
     QTRY_VERIFY(f.stage() == nullptr);
     QCOMPARE(f.start().stageActive(), std::int16_t(0));
@@ -303,7 +303,7 @@ class StageTimingTest : public QObject {
       f.clock.set(start + elapsed);
       pressYes(box);
     });
-    clickSkinButton(f.stage()->btnFinish());
+    QVERIFY(clickSkinButton(f.stage()->btnFinish()));
     QTRY_VERIFY(f.stage() == nullptr);
     QCOMPARE(QString::fromStdString(attributeText(f.fields().stageElement, kUsedTimeAttribute)), recorded);
     ResultsWindow* results = resultsOf(f);
@@ -355,7 +355,7 @@ class StageTimingTest : public QObject {
         f.stage()->concentration().tick();
         pressNo(box);
       });
-      clickSkinButton(f.stage()->btnCancel());
+      QVERIFY(clickSkinButton(f.stage()->btnCancel()));
       QVERIFY(answerer.seen());
       QCOMPARE(answerer.text(), QStringLiteral("Do you want to go back?"));
     }

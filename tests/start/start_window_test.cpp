@@ -67,7 +67,7 @@ class StartWindowTest : public QObject {
       QCOMPARE(g.x(), std::max(0, work.x() + (work.width() - 1280) / 2));
       QCOMPARE(g.y(), std::max(0, work.y() + (work.height() - 800) / 2));
     }
-    QVERIFY(f.window->settingsPanel()->startButton()->hasFocus());
+    QTRY_VERIFY(f.window->settingsPanel()->startButton()->hasFocus());
     QCOMPARE(f.window->stageActive(), std::int16_t(0));
   }
 

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Measures Tessarin as a user feels it, under a virtual X server, with public tools
+# (hyperfine, pidstat, GNU time) that it installs when missing:
+#  1. start-up to the first painted start window, against a bare Qt Widgets window;
+#  2. peak memory at the start screen;
+#  3. key press latency and showQuestion (ui_probe);
+#  4. CPU use during the countdown and while answering, 20 s each;
+#  5. the engine micro-benchmarks.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${TESSARIN_BUILD_DIR:-$top/build}"
+"$top/scripts/install-deps.sh" >/dev/null
+for tool in hyperfine:hyperfine pidstat:sysstat /usr/bin/time:time; do
+  command -v "${tool%%:*}" >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${tool##*:}" >/dev/null
+done
+"$top/scripts/build.sh" >/dev/null
+cd "$build"
+xvfb="$top/tests/with-xvfb.sh"
+
+echo "== 1. Start-up to the first painted window (20 runs each)"
+"$xvfb" 1280x800 hyperfine -N -w 3 -r 20 'bench/first_paint_probe tessarin' 'bench/first_paint_probe bare' 2>/dev/null
+
+echo "== 2. Peak memory at the start screen"
+"$xvfb" 1280x800 /usr/bin/time -f "first_paint_probe tessarin: max RSS %M KiB" bench/first_paint_probe tessarin 2>&1 | grep RSS
+"$xvfb" 1280x800 /usr/bin/time -f "first_paint_probe bare: max RSS %M KiB" bench/first_paint_probe bare 2>&1 | grep RSS
+
+echo "== 3. Keys and questions"
+"$xvfb" 1280x800 bench/ui_probe 2>/dev/null
+
+echo "== 4. CPU use of the program (type 20 / 10, 60 s countdown)"
+work=$(mktemp -d)
+cp src/tessarin "$work/"
+cat > "$work/settings.xml" <<'XML'
+<?xml version="1.0" encoding="iso-8859-9"?>
+<Ayarlar language="1"><Tessarin set01="1" set02="8" set03="0" set04="60"/></Ayarlar>
+XML
+"$xvfb" 1280x800 bash -c '
+  "$1/tessarin" 2>/dev/null & pid=$!
+  sleep 2
+  xdotool mousemove 640 715 click 1
+  sleep 2
+  echo "countdown (repaints every 10 ms):"; pidstat -u -p "$pid" 20 1 | tail -n 1
+  sleep 40
+  echo "answering, clock shown (measures every 10 ms, repaints once a second):"; pidstat -u -p "$pid" 20 1 | tail -n 1
+  kill "$pid"' _ "$work"
+rm -rf "$work"
+
+echo "== 5. Engine micro-benchmarks (medians of 5)"
+bench/tessarin_engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark'
