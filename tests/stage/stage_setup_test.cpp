@@ -1,5 +1,6 @@
 // The stage screen's set-up from the stored choices, its layout, and a second stage.
 #include "stage/column_markers.h"
+#include "start/control_strip.h"
 #include "skin/template_picture.h"
 #include "stage_fixture.h"
 
@@ -111,6 +112,23 @@ class StageSetupTest : public QObject {
     QVERIFY(!w->picConcentration()->isVisible());
     w->paintScreen();
     QVERIFY(!w->picConcentration()->isVisible());
+  }
+
+  void centringTheStartWindowTakesTheStageAlong() {
+    StageFixture f;
+    QVERIFY(f.openStage(1, 0, 0, "3"));
+    f.start().move(11, 7);
+    f.stage()->move(300, 300);
+    // The background button of the strip, still usable above the stage.
+    ControlStrip* strip = f.start().controlStrip();
+    QTest::mouseMove(strip, QPoint(9, 7));
+    QTRY_COMPARE(int(strip->hoverArea()), 1);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(9, 7));
+    QVERIFY(f.start().backgroundShown());
+    QCOMPARE(f.start().pos(), QPoint(0, 0));
+    QCOMPARE(f.stage()->geometry(), QRect(0, 25, 1280, 775));
+    // The background hands the focus to the stage screen, not to the start window.
+    QTRY_VERIFY(f.stage()->isActiveWindow());
   }
 
   void aSecondStartRunsTheWholeSetUpAgain() {
