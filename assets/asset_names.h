@@ -11,6 +11,10 @@ inline constexpr char templatePicture[] = ":/assets/template.png";
 inline constexpr int templateWidth = 1280;
 inline constexpr int templateHeight = 800;
 
+/// The same template as raw 32-bit RGB pixels (QImage::Format_RGB32, this machine's byte order,
+/// 4 bytes a pixel, rows without padding), stored uncompressed so it needs no decoding.
+inline constexpr char templatePixels[] = ":/assets/template.rgb32";
+
 /// The 32 x 32 pointing-hand mouse pointer (with alpha).
 inline constexpr char handPointer[] = ":/assets/hand.png";
 inline constexpr int handSize = 32;

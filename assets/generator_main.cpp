@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -42,6 +43,18 @@ bool save(const QImage& image, const QDir& dir, const char* resource) {
     return false;
 }
 
+// The template once more as the raw pixels of a 32-bit RGB image in this machine's byte order,
+// so the program can show it straight from its resources without decoding a PNG at start-up.
+bool saveRaw(const QImage& image, const QDir& dir, const char* resource) {
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    QFile file(dir.filePath(fileNameOf(resource)));
+    const qsizetype bytes = pixels.sizeInBytes();
+    if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(pixels.constBits()), bytes) == bytes)
+        return true;
+    std::fprintf(stderr, "tessarin_assetgen: cannot write %s\n", qPrintable(file.fileName()));
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +76,7 @@ int main(int argc, char** argv) {
     }
     const QImage tpl = assetgen::drawTemplate();
     const bool saved = save(tpl.convertToFormat(QImage::Format_RGB888), out, assets::templatePicture)
+                       && saveRaw(tpl, out, assets::templatePixels)
                        && save(assetgen::drawHandPointer().convertToFormat(QImage::Format_ARGB32), out, assets::handPointer)
                        && save(assetgen::drawMarker().convertToFormat(QImage::Format_ARGB32), out, assets::markerImage)
                        && save(assetgen::drawCheckMark().convertToFormat(QImage::Format_RGB888), out, assets::checkMark)

@@ -1,7 +1,8 @@
 // Starts either the real start window or a bare Qt Widgets window and quits as soon as the
 // window has painted for the first time, so that a timer of whole processes (hyperfine) measures
 // the time from starting the process to the first painted window.
-// Usage: first_paint_probe tessarin|bare
+// Usage: first_paint_probe tessarin [FOLDER] | first_paint_probe bare
+// FOLDER holds settings.xml; without it a new empty folder is used, as on a first run.
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -43,8 +44,9 @@ int main(int argc, char** argv) {
   }
   std::setlocale(LC_NUMERIC, "C");
   tessarin::registerFonts();
-  QTemporaryDir folder;
-  tessarin::Program program(std::filesystem::path(folder.path().toStdString()));
+  QTemporaryDir fresh;
+  const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : fresh.path();
+  tessarin::Program program(std::filesystem::path(folder.toStdString()));
   program.startWindow().installEventFilter(&firstPaint);
   if (!program.start()) return 1;
   return app.exec();

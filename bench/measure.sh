@@ -18,7 +18,11 @@ cd "$build"
 xvfb="$top/tests/with-xvfb.sh"
 
 echo "== 1. Start-up to the first painted window (20 runs each)"
-"$xvfb" 1280x800 hyperfine -N -w 3 -r 20 'bench/first_paint_probe tessarin' 'bench/first_paint_probe bare' 2>/dev/null
+settings=$(mktemp -d)
+bench/first_paint_probe tessarin "$settings" >/dev/null 2>&1 || "$xvfb" 1280x800 bench/first_paint_probe tessarin "$settings" >/dev/null 2>&1
+"$xvfb" 1280x800 hyperfine -N -w 3 -r 20 "bench/first_paint_probe tessarin $settings" \
+  'bench/first_paint_probe tessarin' 'bench/first_paint_probe bare' 2>/dev/null
+rm -rf "$settings"
 
 echo "== 2. Peak memory at the start screen"
 "$xvfb" 1280x800 /usr/bin/time -f "first_paint_probe tessarin: max RSS %M KiB" bench/first_paint_probe tessarin 2>&1 | grep RSS

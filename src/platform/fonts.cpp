@@ -8,12 +8,12 @@
 namespace tessarin {
 
 namespace {
+// The faces and weights the screens draw with: Tahoma regular and bold, Arial bold (the
+// headers) and Verdana bold (the answer area). Each file costs start-up time, so no more.
 const char* const kFontFiles[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
 };
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/time_of_day.h"
 
-#include <QTime>
+#include <chrono>
+#include <cmath>
+#include <ctime>
 
 namespace tessarin {
 
@@ -10,7 +12,20 @@ TimeOfDaySource* current = &systemClock;
 }  // namespace
 
 float SystemTimeOfDay::secondsSinceMidnight() {
-  return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+  // Read 200 times a second by the countdown and the clock, so the local time zone's offset is
+  // looked up only once a minute (offsets change on whole minutes) and the rest is arithmetic.
+  using namespace std::chrono;
+  const double now = duration<double>(system_clock::now().time_since_epoch()).count();
+  const auto wholeSeconds = static_cast<std::time_t>(std::floor(now));
+  if (wholeSeconds >= offsetValidUntil_ || wholeSeconds < offsetValidFrom_) {
+    std::tm local{};
+    localtime_r(&wholeSeconds, &local);
+    utcOffset_ = local.tm_gmtoff;
+    offsetValidFrom_ = wholeSeconds - local.tm_sec;
+    offsetValidUntil_ = offsetValidFrom_ + 60;
+  }
+  const double seconds = std::fmod(now + double(utcOffset_), 86400.0);
+  return static_cast<float>(seconds < 0 ? seconds + 86400.0 : seconds);
 }
 
 void ManualTimeOfDay::advance(float seconds) {

@@ -15,6 +15,11 @@ class TimeOfDaySource {
 class SystemTimeOfDay final : public TimeOfDaySource {
  public:
   float secondsSinceMidnight() override;
+
+ private:
+  long utcOffset_ = 0;           // seconds east of UTC, valid for the minute below
+  long long offsetValidFrom_ = 0;  // Unix seconds
+  long long offsetValidUntil_ = 0;
 };
 
 // A clock that stands still until told otherwise.

@@ -44,18 +44,20 @@ void StageClock::measure() {
 void StageClock::tick() {
   StageFields& f = stage_.fields();
   measure();
-  QString candidate;
-  if (f.elapsedTime >= f.stageTime) {
-    candidate = clockText(f.stageTime);
-    stage_.trmSure()->stop();
-  } else {
-    candidate = clockText(f.elapsedTime);
-  }
-  if (candidate != f.lastClockText && f.timerEnabled) {
-    const QString shown =
-        f.showRemaining ? clockText(static_cast<float>(f.stageTime) - f.elapsedTime) : candidate;
-    paint(shown, candidate);
-    f.lastClockText = candidate;
+  const bool reached = f.elapsedTime >= f.stageTime;
+  if (reached) stage_.trmSure()->stop();
+  // The candidate text changes only with its whole second, so most ticks stop at this compare.
+  const double candidateSeconds = reached ? double(f.stageTime) : double(f.elapsedTime);
+  const long second = static_cast<long>(roundHalfEven(candidateSeconds));
+  if (f.timerEnabled && second != lastCandidateSecond_) {
+    lastCandidateSecond_ = second;
+    const QString candidate = clockText(candidateSeconds);
+    if (candidate != f.lastClockText) {
+      const QString shown =
+          f.showRemaining ? clockText(static_cast<float>(f.stageTime) - f.elapsedTime) : candidate;
+      paint(shown, candidate);
+      f.lastClockText = candidate;
+    }
   }
   // At the limit the stage ends here, unless a confirmation box is open: then the question
   // that opened it decides when it closes.

@@ -39,6 +39,7 @@ class StageClock {
 
   StageWindow& stage_;
   bool started_ = false;
+  long lastCandidateSecond_ = -1;  // the whole second of the last candidate text looked at
   QString shown_;
 };
 

@@ -1,6 +1,8 @@
 // The toolkit layer: persistent and passing drawing, fonts at 96 DPI, the time-of-day source.
 #include <QApplication>
 #include <QtTest>
+#include <cmath>
+#include <ctime>
 
 #include "platform/fonts.h"
 #include "platform/picture_area.h"
@@ -140,6 +142,23 @@ class PictureAreaTest : public QObject {
     setTimeOfDaySource(nullptr);
     const float now = timeOfDay();
     QVERIFY(now >= 0.0f && now < 86400.0f);
+  }
+
+  void systemClockReadsTheLocalTimeOfDay() {
+    // Against Qt's own local time, in this time zone and in one far from UTC.
+    for (const char* zone : {"", "Pacific/Kiritimati"}) {
+      const QByteArray saved = qgetenv("TZ");
+      if (*zone) qputenv("TZ", zone);
+      tzset();
+      SystemTimeOfDay clock;
+      const double ours = clock.secondsSinceMidnight();
+      const double qt = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+      double apart = std::fabs(ours - qt);
+      apart = std::min(apart, 86400.0 - apart);  // a reading on either side of midnight
+      if (saved.isEmpty()) qunsetenv("TZ"); else qputenv("TZ", saved);
+      tzset();
+      QVERIFY2(apart < 0.05, qPrintable(QStringLiteral("%1: %2 s apart").arg(QLatin1String(zone)).arg(apart)));
+    }
   }
 };
 
