@@ -19,9 +19,19 @@ xvfb="$top/tests/with-xvfb.sh"
 
 echo "== 1. Start-up to the first painted window (20 runs each)"
 settings=$(mktemp -d)
-bench/first_paint_probe tessarin "$settings" >/dev/null 2>&1 || "$xvfb" 1280x800 bench/first_paint_probe tessarin "$settings" >/dev/null 2>&1
-"$xvfb" 1280x800 hyperfine -N -w 3 -r 20 "bench/first_paint_probe tessarin $settings" \
-  'bench/first_paint_probe tessarin' 'bench/first_paint_probe bare' 2>/dev/null
+"$xvfb" 1280x800 bench/first_paint_probe tessarin "$settings" >/dev/null 2>&1  # writes settings.xml
+"$xvfb" 1280x800 hyperfine -N -w 3 -r 20 --export-json "$settings/times.json" \
+  "bench/first_paint_probe tessarin $settings" 'bench/first_paint_probe tessarin' 'bench/first_paint_probe bare' \
+  >/dev/null 2>&1
+python3 - "$settings/times.json" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+names = ["tessarin, settings.xml present", "tessarin, first run (defaults written)", "bare Qt Widgets window"]
+for name, r in zip(names, results):
+    print(f"{name}: median {r['median'] * 1000:.1f} ms (mean {r['mean'] * 1000:.1f} ms)")
+bare = results[2]["median"]
+print(f"ratio of medians: {results[0]['median'] / bare:.2f} with settings, {results[1]['median'] / bare:.2f} on a first run")
+PY
 rm -rf "$settings"
 
 echo "== 2. Peak memory at the start screen"
