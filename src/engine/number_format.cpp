@@ -84,7 +84,7 @@ std::string formatShortest(float value, NumberFormat format) {
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
   if (error != std::errc()) return {};
   std::string text(buffer.data(), end);
-  if (text == "-0") text = "0";
+  if (text == "-0") text.erase(0, 1);  // a negative zero reads as plain 0
   if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = format.decimalSeparator;
   return text;
 }

@@ -8,17 +8,18 @@
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
+#include "skin/question_block_colours.h"
 
 namespace tessarin {
 
 namespace {
-const QColor kListColour(0x97, 0xBC, 0xEE);
-const QColor kBlockColour(0xD7, 0xE5, 0xF8);
-const QColor kQuotientColour(0x83, 0xAB, 0xE3);
+const QColor& kListColour = blockColours::list;
+const QColor& kBlockColour = blockColours::block;
+const QColor& kQuotientColour = blockColours::answerCell;
 const QColor kAnswerColour(0xE5, 0xEF, 0xFB);
 const QColor kAnswerText(0xFF, 0x00, 0x00);
-const QColor kDark(0x80, 0x80, 0x80);
-const QColor kLight(0xE0, 0xE0, 0xE0);
+const QColor& kDark = blockColours::darkLine;
+const QColor& kLight = blockColours::lightLine;
 
 constexpr int kSize = 21;
 

@@ -4,19 +4,20 @@
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "skin/hand_pointer.h"
+#include "skin/question_block_colours.h"
 #include "stage/answer_grid.h"
 #include "stage/stage_window.h"
 
 namespace tessarin {
 
 namespace {
-const QColor kListColour(0x97, 0xBC, 0xEE);
+const QColor& kListColour = blockColours::list;
 const QColor kListText(0x40, 0x40, 0x40);
 const QColor kCurrentText(0x01, 0x01, 0x01);
-const QColor kAnswerCell(0x83, 0xAB, 0xE3);
+const QColor& kAnswerCell = blockColours::answerCell;
 const QColor kCurrentAnswerCell(0xF7, 0xFF, 0xD8);
-const QColor kLight(0xE0, 0xE0, 0xE0);
-const QColor kDark(0x80, 0x80, 0x80);
+const QColor& kLight = blockColours::lightLine;
+const QColor& kDark = blockColours::darkLine;
 }  // namespace
 
 QuestionList::QuestionList(StageWindow& stage) : stage_(stage) { wireHandlers(); }
