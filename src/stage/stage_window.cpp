@@ -155,7 +155,17 @@ void StageWindow::changeEvent(QEvent* event) {
   PictureArea::changeEvent(event);
 }
 
+void StageWindow::showEvent(QShowEvent* event) {
+  PictureArea::showEvent(event);
+  // A window manager that keeps the focus where it was would leave the stage waiting for an
+  // activation that never comes: the stage starts a moment after it is shown all the same.
+  QTimer::singleShot(kActivationGrace, this, [this] {
+    if (fields_.settingUp) firstActivation();
+  });
+}
+
 void StageWindow::firstActivation() {
+  if (!fields_.settingUp) return;
   fields_.currentQuestion = 1;
   questionList_->markCurrentQuestion(false);
   concentration_->startConcentration();

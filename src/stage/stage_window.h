@@ -64,9 +64,13 @@ class StageWindow : public PictureArea {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // How long a shown stage waits for its first activation before it starts anyway, in ms.
+  static constexpr int kActivationGrace = 300;
+
   void createControls();
   void firstActivation();
 

@@ -51,6 +51,25 @@ class StageSetupTest : public QObject {
     QCOMPARE(f.stage()->concentration().shownText(), QStringLiteral("03"));
   }
 
+  void aStageThatIsNeverActivatedStartsAnyway() {
+    StageFixture f;
+    f.writeSettings(1, 0, 0, "3");
+    f.program = std::make_unique<Program>(f.folder());
+    QVERIFY(f.program->start());
+    QVERIFY(QTest::qWaitForWindowActive(&f.start()));
+    // Shown without being activated, as under a window manager that keeps the focus elsewhere.
+    StageFields fields;
+    auto* stage = new StageWindow(fields, f.start());
+    stage->setGeometry(f.start().x(), f.start().y() + 25, 1280, 775);
+    stage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stage));
+    QVERIFY(!stage->isActiveWindow());
+    QTRY_VERIFY(!fields.settingUp);
+    QCOMPARE(int(fields.currentQuestion), 1);
+    QVERIFY(stage->trmConcentration()->isActive());
+    stage->unload();
+  }
+
   void gridSizesByQuestionType_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("gridWidth");
