@@ -190,4 +190,4 @@ private slots:
 };
 
 QTEST_MAIN(AssetsTest)
-#include "test_assets.moc"
+#include "assets_test.moc"
