@@ -15,7 +15,7 @@ for tool in hyperfine:hyperfine pidstat:sysstat /usr/bin/time:time; do
 done
 "$top/scripts/build.sh" >/dev/null
 cd "$build"
-xvfb="$top/tests/with-xvfb.sh"
+xvfb="$top/tests/support/with-xvfb.sh"
 
 echo "== 1. Start-up to the first painted window (20 runs each)"
 settings=$(mktemp -d)

@@ -11,4 +11,4 @@ size="${2:-1280x800}"
 "$top/scripts/build.sh" >/dev/null
 build="${TESSARIN_BUILD_DIR:-$top/build}"
 mkdir -p "$out"
-"$top/tests/with-xvfb.sh" "$size" "$build/tools/screenshot_tour" "$out" 0 3 8 2>/dev/null
+"$top/tests/support/with-xvfb.sh" "$size" "$build/tools/screenshot_tour" "$out" 0 3 8 2>/dev/null

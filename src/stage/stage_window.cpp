@@ -18,7 +18,7 @@
 #include "stage/question_list.h"
 #include "stage/stage_clock.h"
 #include "stage/stage_ending.h"
-#include "start/settings_file.h"
+#include "settings/settings_file.h"
 #include "start/start_window.h"
 
 namespace tessarin {

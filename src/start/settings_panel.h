@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/picture_area.h"
-#include "start/settings_choices.h"
+#include "settings/settings_choices.h"
 
 class QComboBox;
 class QLabel;

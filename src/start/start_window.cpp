@@ -18,7 +18,7 @@
 #include "skin/template_picture.h"
 #include "start/background_window.h"
 #include "start/control_strip.h"
-#include "start/settings_file.h"
+#include "settings/settings_file.h"
 #include "start/settings_panel.h"
 
 namespace tessarin {

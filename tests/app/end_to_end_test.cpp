@@ -10,7 +10,7 @@
 #include "engine/stage_document.h"
 #include "results/results_window.h"
 #include "start/settings_panel.h"
-#include "../stage/stage_fixture.h"
+#include "support/stage_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's own count of the bytes the program holds (GCC ships no header for it).

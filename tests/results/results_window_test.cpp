@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QPointer>
 
-#include "../start/start_window_fixture.h"
+#include "support/start_window_fixture.h"
 #include "assets/asset_names.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"

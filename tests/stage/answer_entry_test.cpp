@@ -2,7 +2,7 @@
 // and the column markers.
 #include "stage/column_markers.h"
 #include "stage/question_list.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 
 using namespace tessarin;
 using namespace tessarin::testing;

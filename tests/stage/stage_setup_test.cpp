@@ -2,7 +2,7 @@
 #include "stage/column_markers.h"
 #include "start/control_strip.h"
 #include "skin/template_picture.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 
 using namespace tessarin;
 using namespace tessarin::testing;

@@ -2,7 +2,7 @@
 // The time of day is driven by the test; no test waits for real seconds.
 #include "results/results_window.h"
 #include "stage/stage_ending.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 
 using namespace tessarin;
 using namespace tessarin::testing;

@@ -2,7 +2,7 @@
 #include "platform/screen_info.h"
 #include "start/background_window.h"
 #include "start/control_strip.h"
-#include "start_window_fixture.h"
+#include "support/start_window_fixture.h"
 
 using namespace tessarin;
 using namespace tessarin::testing;

@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 
 #include "start/control_strip.h"
-#include "start_window_fixture.h"
+#include "support/start_window_fixture.h"
 
 using namespace tessarin;
 using namespace tessarin::testing;

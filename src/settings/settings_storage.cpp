@@ -1,6 +1,6 @@
-#include "start/settings_storage.h"
+#include "settings/settings_storage.h"
 
-#include "start/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <cerrno>
 #include <string>

@@ -1,6 +1,6 @@
-#include "start/settings_file.h"
+#include "settings/settings_file.h"
 
-#include "start/settings_storage.h"
+#include "settings/settings_storage.h"
 
 #include <algorithm>
 #include <charconv>

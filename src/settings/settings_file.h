@@ -1,6 +1,6 @@
 #pragma once
 
-#include "start/settings_choices.h"
+#include "settings/settings_choices.h"
 
 #include <pugixml.hpp>
 

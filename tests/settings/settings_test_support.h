@@ -1,6 +1,6 @@
 #pragma once
 
-#include "start/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 
