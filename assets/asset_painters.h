@@ -6,29 +6,29 @@
 
 namespace tessarin::assetgen {
 
-/// Header and frame pieces of the three looks, side and bottom bands, bottom corners.
+// Header and frame pieces of the three looks, side and bottom bands, bottom corners.
 void drawFramePieces(QImage& tpl);
-/// The two caps and the middle slice of the stage clock's frame.
+// The two caps and the middle slice of the stage clock's frame.
 void drawClockFrame(QImage& tpl);
-/// The corners and edge tiles of the thin border round a control.
+// The corners and edge tiles of the thin border round a control.
 void drawControlFramePieces(QImage& tpl);
-/// The window control strip glyphs in their resting, hover and pressed rows.
+// The window control strip glyphs in their resting, hover and pressed rows.
 void drawStripGlyphs(QImage& tpl);
-/// The normal, hover and pressed button bars.
+// The normal, hover and pressed button bars.
 void drawButtonBars(QImage& tpl);
-/// The start screen's centre picture and the one-line banner above it.
+// The start screen's centre picture and the one-line banner above it.
 void drawLogo(QImage& tpl);
 void drawBanner(QImage& tpl);
 
-/// The whole 1280 x 800 template (opaque, 24-bit).
+// The whole 1280 x 800 template (opaque, 24-bit).
 QImage drawTemplate();
 QImage drawHandPointer();
 QImage drawMarker();
 QImage drawCheckMark();
 QImage drawProgramIcon();
 
-/// Mock-ups of the screens put together from the template the way the screens do it,
-/// for a person to look at; written as PNG files into `dir`.
+// Mock-ups of the screens put together from the template the way the screens do it,
+// for a person to look at; written as PNG files into `dir`.
 bool writePreviews(const QImage& tpl, const QString& dir);
 
 }  // namespace tessarin::assetgen

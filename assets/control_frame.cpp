@@ -10,16 +10,15 @@
 namespace tessarin::assetgen {
 
 void drawControlFramePieces(QImage& tpl) {
-    using namespace regions;
-    const QRectF box = QRectF(controlFrameBox);
-    // Rings from the outside in: shadow line, light line, frame colour, dark inner line.
-    const QRgb rings[] = {grooveDark, grooveLight, chrome, 0x7F98C2};
-    QPainter p(&tpl);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(controlFrameBox, QColor(screenBackground));
-    for (int i = 0; i < 4; ++i)
-        p.fillPath(roundedRect(box.adjusted(i, i, -i, -i), 5.0 - i), QColor(rings[i]));
-    p.fillRect(box.adjusted(4, 4, -4, -4), Qt::white);
+  using namespace regions;
+  const QRectF box = QRectF(controlFrameBox);
+  // Rings from the outside in: shadow line, light line, frame colour, dark inner line.
+  const QRgb rings[] = {grooveDark, grooveLight, chrome, 0x7F98C2};
+  QPainter p(&tpl);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(controlFrameBox, QColor(screenBackground));
+  for (int i = 0; i < 4; ++i) p.fillPath(roundedRect(box.adjusted(i, i, -i, -i), 5.0 - i), QColor(rings[i]));
+  p.fillRect(box.adjusted(4, 4, -4, -4), Qt::white);
 }
 
 }  // namespace tessarin::assetgen

@@ -19,31 +19,31 @@ inline constexpr QRgb navy = 0x12336B;
 inline constexpr QRgb deepBlueTop = 0x4F8AD6;
 inline constexpr QRgb deepBlueBottom = 0x173F82;
 
-/// Registers the two font files the pictures use; false (with a message) when one is missing.
+// Registers the two font files the pictures use; false (with a message) when one is missing.
 bool loadFonts(QString& error);
-/// Liberation Sans Bold, the Arial-like face, at a size in pixels.
+// Liberation Sans Bold, the Arial-like face, at a size in pixels.
 QFont arialBold(qreal pixelSize);
-/// DejaVu Sans Condensed Bold, the Tahoma-like face, at a size in pixels.
+// DejaVu Sans Condensed Bold, the Tahoma-like face, at a size in pixels.
 QFont tahomaBold(qreal pixelSize);
 
-/// An opaque image of the given size filled with one colour.
+// An opaque image of the given size filled with one colour.
 QImage filledImage(int width, int height, QRgb colour);
-/// A fully transparent image with alpha.
+// A fully transparent image with alpha.
 QImage transparentImage(int width, int height);
-/// Copies the rectangle `from` of `src` to `at` in `dst`, pixel for pixel.
+// Copies the rectangle `from` of `src` to `at` in `dst`, pixel for pixel.
 void copyRegion(QImage& dst, QPoint at, const QImage& src, QRect from);
 
-/// A rounded rectangle path.
+// A rounded rectangle path.
 QPainterPath roundedRect(const QRectF& rect, qreal radius);
-/// Fills `path` with a vertical gradient running from `top` at rect.top() to `bottom` at rect.bottom().
+// Fills `path` with a vertical gradient running from `top` at rect.top() to `bottom` at rect.bottom().
 void fillVertical(QImage& image, const QPainterPath& path, QColor top, QColor bottom);
-/// A white-to-transparent sheen over the upper part of `path`: the usual glossy highlight.
+// A white-to-transparent sheen over the upper part of `path`: the usual glossy highlight.
 void addGloss(QImage& image, const QPainterPath& path, qreal share, int alphaTop);
-/// A soft shadow of `path` moved by `offset`, in a dark blue of the given opacity.
+// A soft shadow of `path` moved by `offset`, in a dark blue of the given opacity.
 void dropShadow(QImage& image, const QPainterPath& path, QPointF offset, int alpha);
-/// A one-pixel outline round a rounded rectangle with a light line just inside it.
+// A one-pixel outline round a rounded rectangle with a light line just inside it.
 void drawRim(QImage& image, const QRectF& rect, qreal radius, QColor outline, QColor innerLight);
-/// The program's emblem: a glossy deep-blue disc in a white ring, with a white division sign.
+// The program's emblem: a glossy deep-blue disc in a white ring, with a white division sign.
 void drawEmblem(QImage& image, QPointF centre, qreal radius);
 
 }  // namespace tessarin::assetgen

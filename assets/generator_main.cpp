@@ -16,15 +16,15 @@
 namespace tessarin::assetgen {
 
 QImage drawTemplate() {
-    QImage tpl = filledImage(assets::templateWidth, assets::templateHeight, screenBackground);
-    drawFramePieces(tpl);
-    drawClockFrame(tpl);
-    drawControlFramePieces(tpl);
-    drawStripGlyphs(tpl);  // takes its background from the header pieces drawn above
-    drawButtonBars(tpl);
-    drawLogo(tpl);
-    drawBanner(tpl);
-    return tpl;
+  QImage tpl = filledImage(assets::templateWidth, assets::templateHeight, screenBackground);
+  drawFramePieces(tpl);
+  drawClockFrame(tpl);
+  drawControlFramePieces(tpl);
+  drawStripGlyphs(tpl);  // takes its background from the header pieces drawn above
+  drawButtonBars(tpl);
+  drawLogo(tpl);
+  drawBanner(tpl);
+  return tpl;
 }
 
 }  // namespace tessarin::assetgen
@@ -37,54 +37,55 @@ using namespace tessarin;
 QString fileNameOf(const char* resource) { return QString::fromLatin1(resource).section(QLatin1Char('/'), -1); }
 
 bool save(const QImage& image, const QDir& dir, const char* resource) {
-    const QString path = dir.filePath(fileNameOf(resource));
-    if (image.save(path, "PNG")) return true;
-    std::fprintf(stderr, "tessarin_assetgen: cannot write %s\n", qPrintable(path));
-    return false;
+  const QString path = dir.filePath(fileNameOf(resource));
+  if (image.save(path, "PNG")) return true;
+  std::fprintf(stderr, "tessarin_assetgen: cannot write %s\n", qPrintable(path));
+  return false;
 }
 
 // The template once more as the raw pixels of a 32-bit RGB image in this machine's byte order,
 // so the program can show it straight from its resources without decoding a PNG at start-up.
 bool saveRaw(const QImage& image, const QDir& dir, const char* resource) {
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    QFile file(dir.filePath(fileNameOf(resource)));
-    const qsizetype bytes = pixels.sizeInBytes();
-    if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(pixels.constBits()), bytes) == bytes)
-        return true;
-    std::fprintf(stderr, "tessarin_assetgen: cannot write %s\n", qPrintable(file.fileName()));
-    return false;
+  const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+  QFile file(dir.filePath(fileNameOf(resource)));
+  const qsizetype bytes = pixels.sizeInBytes();
+  if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(pixels.constBits()), bytes) == bytes)
+    return true;
+  std::fprintf(stderr, "tessarin_assetgen: cannot write %s\n", qPrintable(file.fileName()));
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--preview"))) {
-        std::fprintf(stderr, "usage: tessarin_assetgen OUTPUT_DIR [--preview PREVIEW_DIR]\n");
-        return 2;
-    }
-    QString error;
-    if (!assetgen::loadFonts(error)) {
-        std::fprintf(stderr, "tessarin_assetgen: %s\n", qPrintable(error));
-        return 1;
-    }
-    const QDir out(args[1]);
-    if (!out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "tessarin_assetgen: cannot create %s\n", qPrintable(args[1]));
-        return 1;
-    }
-    const QImage tpl = assetgen::drawTemplate();
-    const bool saved = save(tpl.convertToFormat(QImage::Format_RGB888), out, assets::templatePicture)
-                       && saveRaw(tpl, out, assets::templatePixels)
-                       && save(assetgen::drawHandPointer().convertToFormat(QImage::Format_ARGB32), out, assets::handPointer)
-                       && save(assetgen::drawMarker().convertToFormat(QImage::Format_ARGB32), out, assets::markerImage)
-                       && save(assetgen::drawCheckMark().convertToFormat(QImage::Format_RGB888), out, assets::checkMark)
-                       && save(assetgen::drawProgramIcon().convertToFormat(QImage::Format_ARGB32), out, assets::programIcon);
-    if (!saved) return 1;
-    if (args.size() == 4 && !assetgen::writePreviews(tpl, args[3])) {
-        std::fprintf(stderr, "tessarin_assetgen: cannot write the previews to %s\n", qPrintable(args[3]));
-        return 1;
-    }
-    return 0;
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--preview"))) {
+    std::fprintf(stderr, "usage: tessarin_assetgen OUTPUT_DIR [--preview PREVIEW_DIR]\n");
+    return 2;
+  }
+  QString error;
+  if (!assetgen::loadFonts(error)) {
+    std::fprintf(stderr, "tessarin_assetgen: %s\n", qPrintable(error));
+    return 1;
+  }
+  const QDir out(args[1]);
+  if (!out.mkpath(QStringLiteral("."))) {
+    std::fprintf(stderr, "tessarin_assetgen: cannot create %s\n", qPrintable(args[1]));
+    return 1;
+  }
+  const QImage tpl = assetgen::drawTemplate();
+  const bool saved =
+      save(tpl.convertToFormat(QImage::Format_RGB888), out, assets::templatePicture) &&
+      saveRaw(tpl, out, assets::templatePixels) &&
+      save(assetgen::drawHandPointer().convertToFormat(QImage::Format_ARGB32), out, assets::handPointer) &&
+      save(assetgen::drawMarker().convertToFormat(QImage::Format_ARGB32), out, assets::markerImage) &&
+      save(assetgen::drawCheckMark().convertToFormat(QImage::Format_RGB888), out, assets::checkMark) &&
+      save(assetgen::drawProgramIcon().convertToFormat(QImage::Format_ARGB32), out, assets::programIcon);
+  if (!saved) return 1;
+  if (args.size() == 4 && !assetgen::writePreviews(tpl, args[3])) {
+    std::fprintf(stderr, "tessarin_assetgen: cannot write the previews to %s\n", qPrintable(args[3]));
+    return 1;
+  }
+  return 0;
 }

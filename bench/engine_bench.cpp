@@ -30,8 +30,7 @@ void generateStage(benchmark::State& state) {
   const int type = static_cast<int>(state.range(0));
   pugi::xml_document doc;
   createStageDocument(doc);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(generateQuestions(doc, type, stageTimeForType(type)));
+  for (auto _ : state) benchmark::DoNotOptimize(generateQuestions(doc, type, stageTimeForType(type)));
 }
 BENCHMARK(generateStage)->Arg(0)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond);
 

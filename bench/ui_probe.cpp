@@ -6,9 +6,9 @@
 // Prints one line per figure. Run under an X server (bench/measure.sh does).
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -76,8 +76,8 @@ void keyLatency(Program& program, ManualTimeOfDay& clock) {
     QCoreApplication::processEvents();
     shows.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   }
-  std::printf("digit key to stored and painted: median %.0f us, 99th percentile %.0f us (%zu presses)\n",
-              median(keys), percentile(keys, 0.99), keys.size());
+  std::printf("digit key to stored and painted: median %.0f us, 99th percentile %.0f us (%zu presses)\n", median(keys),
+              percentile(keys, 0.99), keys.size());
   std::printf("showQuestion, type 8, with its repaint: median %.0f us, 99th percentile %.0f us\n", median(shows),
               percentile(shows, 0.99));
   stage->unload();

@@ -29,9 +29,12 @@ class ConfirmationBox final : public QMessageBox {
 
 QMessageBox::ButtonRole roleOf(int id) {
   switch (id) {
-    case confirmationYes: return QMessageBox::YesRole;
-    case confirmationNo: return QMessageBox::NoRole;
-    default: return QMessageBox::InvalidRole;
+    case confirmationYes:
+      return QMessageBox::YesRole;
+    case confirmationNo:
+      return QMessageBox::NoRole;
+    default:
+      return QMessageBox::InvalidRole;
   }
 }
 

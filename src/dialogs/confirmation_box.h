@@ -23,11 +23,11 @@ struct ConfirmationRequest {
   QWidget* hookHwnd = nullptr;   // a window of the program (kept for the record; not needed here)
   QWidget* ownerHwnd = nullptr;  // owner of the box; null gives a box of its own
   int style = confirmationStyleYesNoQuestion;
-  bool autoAnswer = false;       // whether trmMsgBox runs while the box is open
-  int autoAnswerTicks = 0;       // ticks after which the box answers itself; 0 or less: never
-  int tickInterval = 1000;       // interval of trmMsgBox in milliseconds
+  bool autoAnswer = false;                // whether trmMsgBox runs while the box is open
+  int autoAnswerTicks = 0;                // ticks after which the box answers itself; 0 or less: never
+  int tickInterval = 1000;                // interval of trmMsgBox in milliseconds
   int autoAnswerButton = confirmationNo;  // button pressed by the box itself (6 or 7)
-  int tickCount = 0;             // ticks counted since the box came up
+  int tickCount = 0;                      // ticks counted since the box came up
   QString caption;
   QString text;
 };

@@ -52,8 +52,7 @@ std::string multiplyDigitStrings(std::string first, std::string second) {
     std::uint64_t sum = carry;
     const std::size_t low = c >= n ? c - n + 1 : 0;
     const std::size_t high = std::min(c, n - 1);
-    for (std::size_t i = low; i <= high; ++i)
-      sum += static_cast<unsigned>(a[i]) * static_cast<unsigned>(b[c - i]);
+    for (std::size_t i = low; i <= high; ++i) sum += static_cast<unsigned>(a[i]) * static_cast<unsigned>(b[c - i]);
     result[columns - c] = static_cast<char>('0' + sum % 10);
     carry = sum / 10;
   }
@@ -65,8 +64,6 @@ std::string multiplyDigitStrings(std::string first, std::string second) {
   return result;
 }
 
-void stripLeadingZeros(std::string& digits) {
-  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-}
+void stripLeadingZeros(std::string& digits) { digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size())); }
 
 }  // namespace tessarin

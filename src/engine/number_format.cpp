@@ -59,10 +59,8 @@ std::optional<Number> parseWith(std::string_view text, NumberFormat format) {
   }
   if (!digitSeen) return std::nullopt;
   Number value{};
-  const auto [end, error] =
-      std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
-  if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
-    return std::nullopt;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
+  if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -72,8 +70,7 @@ double roundHalfEven(double value, int decimals) {
   if (!std::isfinite(value)) return value;
   const double scale = powerOfTen(decimals);
   const double scaled = value * scale;
-  if (!std::isfinite(scaled) || std::fabs(scaled) >= 0x1p52)
-    return value;  // no fraction left at this scale
+  if (!std::isfinite(scaled) || std::fabs(scaled) >= 0x1p52) return value;  // no fraction left at this scale
   const double rounded = roundScaledHalfEven(value, scale, scaled) / scale;
   return rounded == 0.0 ? 0.0 : rounded;
 }
@@ -93,12 +90,11 @@ std::string formatFixed(double value, int decimals, NumberFormat format) {
   if (decimals < 0) decimals = 0;
   const double rounded = roundHalfEven(value, decimals);
   std::array<char, 400> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
-                                          std::chars_format::fixed, decimals);
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded, std::chars_format::fixed, decimals);
   if (error != std::errc()) return {};
   std::string text(buffer.data(), end);
-  if (const auto dot = text.find('.'); dot != std::string::npos)
-    text[dot] = format.decimalSeparator;
+  if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = format.decimalSeparator;
   return text;
 }
 

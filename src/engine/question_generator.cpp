@@ -15,12 +15,10 @@ namespace tessarin {
 
 namespace {
 
-constexpr std::array<int, kQuestionTypeCount> kStageTimes = {60,  150, 240,  360, 510,
-                                                             690, 900, 1140, 1410};
+constexpr std::array<int, kQuestionTypeCount> kStageTimes = {60, 150, 240, 360, 510, 690, 900, 1140, 1410};
 
 void requireQuestionType(int questionType) {
-  if (questionType < 0 || questionType >= kQuestionTypeCount)
-    throw std::out_of_range("question type must be 0 to 8");
+  if (questionType < 0 || questionType >= kQuestionTypeCount) throw std::out_of_range("question type must be 0 to 8");
 }
 
 int digitBelow(float r, int count) {
@@ -32,8 +30,7 @@ int digitBelow(float r, int count) {
 std::string drawNumber(UniformSingle& random, int digits) {
   std::string number;
   number += static_cast<char>('1' + digitBelow(random.next(), 9));
-  for (int k = 2; k <= digits; ++k)
-    number += static_cast<char>('0' + digitBelow(random.next(), 10));
+  for (int k = 2; k <= digits; ++k) number += static_cast<char>('0' + digitBelow(random.next(), 10));
   return number;
 }
 
@@ -53,8 +50,7 @@ pugi::xml_node generateQuestions(pugi::xml_document& stageDoc, int questionType,
   return generateQuestions(stageDoc, questionType, stageTime, freshSeed());
 }
 
-pugi::xml_node generateQuestions(pugi::xml_document& stageDoc, int questionType, int stageTime,
-                                 std::uint64_t seed) {
+pugi::xml_node generateQuestions(pugi::xml_document& stageDoc, int questionType, int stageTime, std::uint64_t seed) {
   requireQuestionType(questionType);
   const pugi::xml_node stage = stageElementOf(stageDoc);
   if (!stage) throw std::invalid_argument("the stage document has no Quorvel/Tessarin element");

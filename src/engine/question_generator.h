@@ -30,7 +30,6 @@ bool isAcceptedProduct(std::string_view product, int questionType);
 pugi::xml_node generateQuestions(pugi::xml_document& stageDoc, int questionType, int stageTime);
 
 // The same with a given seed: equal seeds give equal stages.
-pugi::xml_node generateQuestions(pugi::xml_document& stageDoc, int questionType, int stageTime,
-                                 std::uint64_t seed);
+pugi::xml_node generateQuestions(pugi::xml_document& stageDoc, int questionType, int stageTime, std::uint64_t seed);
 
 }  // namespace tessarin

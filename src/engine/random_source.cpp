@@ -31,8 +31,7 @@ std::uint64_t deviceBits() {
 
 std::uint64_t freshSeed() {
   static std::atomic<std::uint64_t> calls{0};
-  const auto clock =
-      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const auto clock = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   return mix(clock ^ mix(deviceBits() ^ mix(calls.fetch_add(1, std::memory_order_relaxed))));
 }
 

@@ -32,8 +32,7 @@ std::string normaliseAnswer(std::string_view typed) {
 
 StageScore scoreStage(pugi::xml_node stageElement, NumberFormat format) {
   StageScore result;
-  result.usedTime =
-      parseDecimalSingle(attributeText(stageElement, kUsedTimeAttribute), format).value_or(0.0f);
+  result.usedTime = parseDecimalSingle(attributeText(stageElement, kUsedTimeAttribute), format).value_or(0.0f);
   result.stageTime = readStageTime(attributeText(stageElement, kStageTimeAttribute));
 
   int correct = 0;
@@ -46,8 +45,7 @@ StageScore scoreStage(pugi::xml_node stageElement, NumberFormat format) {
   result.score = static_cast<float>(correct);
 
   if (correct == kQuestionsPerStage) {
-    const double usedTime =
-        result.usedTime < kShortestUsedTime ? 0.01 : static_cast<double>(result.usedTime);
+    const double usedTime = result.usedTime < kShortestUsedTime ? 0.01 : static_cast<double>(result.usedTime);
     const auto speed = static_cast<float>(result.stageTime / usedTime * 10.0);
     result.score = static_cast<float>(roundHalfEven(speed, 3));
   }

@@ -23,8 +23,7 @@ void createStageDocument(pugi::xml_document& stageDoc) {
   pugi::xml_node stage = stageDoc.append_child(kRootElement).append_child(kStageElement);
   for (int n = 1; n <= kQuestionsPerStage; ++n) {
     pugi::xml_node question = stage.append_child(QuestionName(n).text);
-    for (const char* name :
-         {kDividendAttribute, kDivisorAttribute, kCorrectAnswerAttribute, kAnswerAttribute})
+    for (const char* name : {kDividendAttribute, kDivisorAttribute, kCorrectAnswerAttribute, kAnswerAttribute})
       question.append_attribute(name).set_value("");
   }
 }
@@ -33,13 +32,9 @@ pugi::xml_node stageElementOf(const pugi::xml_document& stageDoc) {
   return stageDoc.child(kRootElement).child(kStageElement);
 }
 
-pugi::xml_node questionElement(pugi::xml_node stageElement, int n) {
-  return stageElement.child(QuestionName(n).text);
-}
+pugi::xml_node questionElement(pugi::xml_node stageElement, int n) { return stageElement.child(QuestionName(n).text); }
 
-std::string attributeText(pugi::xml_node element, const char* name) {
-  return element.attribute(name).as_string();
-}
+std::string attributeText(pugi::xml_node element, const char* name) { return element.attribute(name).as_string(); }
 
 void setAttributeText(pugi::xml_node element, const char* name, std::string_view value) {
   if (!element) return;

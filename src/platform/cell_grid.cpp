@@ -111,9 +111,7 @@ CellGrid::Cell* CellGrid::stored(int row, int col) {
   return &cells_[static_cast<size_t>(row * columnCount() + col)];
 }
 
-const CellGrid::Cell* CellGrid::stored(int row, int col) const {
-  return const_cast<CellGrid*>(this)->stored(row, col);
-}
+const CellGrid::Cell* CellGrid::stored(int row, int col) const { return const_cast<CellGrid*>(this)->stored(row, col); }
 
 void CellGrid::forEachCell(const CellRange& range, const std::function<void(Cell&)>& change) {
   const CellRange r = geometry_.clip(range);
@@ -290,14 +288,27 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
     if (!alive || consumed) return;
   }
   switch (event->key()) {
-    case Qt::Key_Left: moveBy(0, -1); return;
-    case Qt::Key_Right: moveBy(0, 1); return;
-    case Qt::Key_Up: moveBy(-1, 0); return;
-    case Qt::Key_Down: moveBy(1, 0); return;
-    case Qt::Key_Backspace: typeCharacter(QChar('\b')); return;
+    case Qt::Key_Left:
+      moveBy(0, -1);
+      return;
+    case Qt::Key_Right:
+      moveBy(0, 1);
+      return;
+    case Qt::Key_Up:
+      moveBy(-1, 0);
+      return;
+    case Qt::Key_Down:
+      moveBy(1, 0);
+      return;
+    case Qt::Key_Backspace:
+      typeCharacter(QChar('\b'));
+      return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: typeCharacter(QChar('\r')); return;
-    default: break;
+    case Qt::Key_Enter:
+      typeCharacter(QChar('\r'));
+      return;
+    default:
+      break;
   }
   const QString text = event->text();
   if (text.size() == 1 && text[0].isPrint()) {

@@ -18,10 +18,10 @@ namespace tessarin {
 
 // A mouse press or move over a cell grid.
 struct CellMouseEvent {
-  CellPos cell;                        // the cell under the pointer, (-1, -1) outside the cells
-  QPoint pos;                          // widget pixels
+  CellPos cell;                           // the cell under the pointer, (-1, -1) outside the cells
+  QPoint pos;                             // widget pixels
   Qt::MouseButton button = Qt::NoButton;  // the button that was pressed (NoButton for a move)
-  Qt::MouseButtons buttons;            // the buttons held
+  Qt::MouseButtons buttons;               // the buttons held
   Qt::KeyboardModifiers modifiers;
 };
 

@@ -66,9 +66,7 @@ CellRange CellGridGeometry::clip(const CellRange& range) const {
   return r;
 }
 
-QRect CellGridGeometry::cellRect(const CellPos& cell) const {
-  return rangeRect(CellRange(cell.row, cell.col));
-}
+QRect CellGridGeometry::cellRect(const CellPos& cell) const { return rangeRect(CellRange(cell.row, cell.col)); }
 
 QRect CellGridGeometry::rangeRect(const CellRange& range) const {
   const CellRange r = clip(range);
@@ -92,12 +90,8 @@ CellPos CellGridGeometry::cellAt(const QPoint& point) const {
   return CellPos{row, col};
 }
 
-QSize CellGridGeometry::contentSize() const {
-  return QSize(xEdges_.back() - frame_, yEdges_.back() - frame_);
-}
+QSize CellGridGeometry::contentSize() const { return QSize(xEdges_.back() - frame_, yEdges_.back() - frame_); }
 
-QSize CellGridGeometry::totalSize() const {
-  return contentSize() + QSize(2 * frame_, 2 * frame_);
-}
+QSize CellGridGeometry::totalSize() const { return contentSize() + QSize(2 * frame_, 2 * frame_); }
 
 }  // namespace tessarin

@@ -26,15 +26,16 @@ bool registerFonts() {
   return all;
 }
 
-int pointsToPixels(double points) {
-  return static_cast<int>(std::lround(points * 96.0 / 72.0));
-}
+int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 QString familyFor(Face face) {
   switch (face) {
-    case Face::Tahoma: return QStringLiteral("DejaVu Sans Condensed");
-    case Face::Arial: return QStringLiteral("Liberation Sans");
-    case Face::Verdana: return QStringLiteral("DejaVu Sans");
+    case Face::Tahoma:
+      return QStringLiteral("DejaVu Sans Condensed");
+    case Face::Arial:
+      return QStringLiteral("Liberation Sans");
+    case Face::Verdana:
+      return QStringLiteral("DejaVu Sans");
   }
   return {};
 }

@@ -86,9 +86,7 @@ void PictureArea::drawTextLine(const QRect& r, const QString& text, Qt::Alignmen
   markDrawn(r);
 }
 
-int PictureArea::textWidth(const QString& text) const {
-  return fontMetrics().horizontalAdvance(text);
-}
+int PictureArea::textWidth(const QString& text) const { return fontMetrics().horizontalAdvance(text); }
 
 int PictureArea::textHeight(const QString&) const { return fontMetrics().height(); }
 

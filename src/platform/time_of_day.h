@@ -17,7 +17,7 @@ class SystemTimeOfDay final : public TimeOfDaySource {
   float secondsSinceMidnight() override;
 
  private:
-  long utcOffset_ = 0;           // seconds east of UTC, valid for the minute below
+  long utcOffset_ = 0;             // seconds east of UTC, valid for the minute below
   long long offsetValidFrom_ = 0;  // Unix seconds
   long long offsetValidUntil_ = 0;
 };

@@ -11,14 +11,10 @@ namespace tessarin {
 namespace {
 const QColor kRed(0xFF, 0x00, 0x00);
 
-QString fixedTwo(double value, NumberFormat format) {
-  return QString::fromStdString(formatFixed(value, 2, format));
-}
+QString fixedTwo(double value, NumberFormat format) { return QString::fromStdString(formatFixed(value, 2, format)); }
 }  // namespace
 
-QString scoreText(float score, NumberFormat format) {
-  return QString::fromStdString(formatShortest(score, format));
-}
+QString scoreText(float score, NumberFormat format) { return QString::fromStdString(formatShortest(score, format)); }
 
 void fillScoreGrid(CellGrid& g, const StageScore& scored, NumberFormat format) {
   g.setFocusPolicy(Qt::NoFocus);

@@ -9,9 +9,9 @@ class PictureArea;
 // The controls of the stage screen that its layout places, and the sizes fixed at set-up.
 struct StageLayout {
   PictureArea* screen = nullptr;
-  QWidget* picTime = nullptr;           // the clock area
-  QWidget* gTumSorular = nullptr;       // the question list
-  QWidget* pSoruAlt = nullptr;          // the answer area
+  QWidget* picTime = nullptr;      // the clock area
+  QWidget* gTumSorular = nullptr;  // the question list
+  QWidget* pSoruAlt = nullptr;     // the answer area
   QWidget* btnBack = nullptr;
   QWidget* btnFinish = nullptr;
   PictureArea* picConcentration = nullptr;  // the countdown area
@@ -19,7 +19,7 @@ struct StageLayout {
   int listGridWidth = 0;
   int questionGridWidth = 0;
   int questionGridHeight = 0;
-  bool settingUp = false;               // the countdown area shows only during set-up
+  bool settingUp = false;  // the countdown area shows only during set-up
 };
 
 // Paints the clock frame and places the stage screen's controls, with the screen's persistent

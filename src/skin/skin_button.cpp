@@ -26,10 +26,14 @@ struct Look {
 
 // The look a state text names, or false for an unknown state.
 bool lookFor(const QString& state, Look& look) {
-  if (state == QLatin1String("N")) look = {593, QColor(0x00, 0x00, 0x00)};
-  else if (state == QLatin1String("H")) look = {643, QColor(0x40, 0x40, 0x00)};
-  else if (state == QLatin1String("P")) look = {693, QColor(0x40, 0x40, 0x00)};
-  else return false;
+  if (state == QLatin1String("N"))
+    look = {593, QColor(0x00, 0x00, 0x00)};
+  else if (state == QLatin1String("H"))
+    look = {643, QColor(0x40, 0x40, 0x00)};
+  else if (state == QLatin1String("P"))
+    look = {693, QColor(0x40, 0x40, 0x00)};
+  else
+    return false;
   return true;
 }
 
@@ -88,8 +92,10 @@ bool SkinButton::holdsCapture() const { return QWidget::mouseGrabber() == this; 
 void SkinButton::showPointer() {
   // Changed only when it differs: every move over the button comes through here.
   const Qt::CursorShape shown = cursor().shape();
-  if (hoverFlag_ == 1 && shown != Qt::BitmapCursor) setCursor(handPointer());
-  else if (hoverFlag_ == 0 && shown != Qt::ArrowCursor) setCursor(Qt::ArrowCursor);
+  if (hoverFlag_ == 1 && shown != Qt::BitmapCursor)
+    setCursor(handPointer());
+  else if (hoverFlag_ == 0 && shown != Qt::ArrowCursor)
+    setCursor(Qt::ArrowCursor);
 }
 
 void SkinButton::resizeEvent(QResizeEvent* event) {
@@ -111,8 +117,7 @@ void SkinButton::mouseMoveEvent(QMouseEvent* event) {
   if (hoverFlag_ == 1 && !inside && holdsCapture()) paintButton(*this, QStringLiteral("N"), caption_);
   if (inside) {
     if (hoverFlag_ == 0) {
-      paintButton(*this, event->buttons() == Qt::LeftButton ? QStringLiteral("P") : QStringLiteral("H"),
-                  caption_);
+      paintButton(*this, event->buttons() == Qt::LeftButton ? QStringLiteral("P") : QStringLiteral("H"), caption_);
       grabMouse();
     }
     hoverFlag_ = 1;

@@ -155,7 +155,8 @@ void AnswerGrid::showQuestion() {
   const std::string dividend = attributeText(q, kDividendAttribute);
   const std::string divisor = attributeText(q, kDivisorAttribute);
   for (int k = 1; k <= d; ++k)
-    g.setText(CellRange(kDividendRow, k), k <= int(dividend.size()) ? QString(QLatin1Char(dividend[k - 1])) : QString());
+    g.setText(CellRange(kDividendRow, k),
+              k <= int(dividend.size()) ? QString(QLatin1Char(dividend[k - 1])) : QString());
   for (int k = 1; k <= last - first + 1; ++k)
     g.setText(CellRange(kDivisorRow, first - 1 + k),
               k <= int(divisor.size()) ? QString(QLatin1Char(divisor[k - 1])) : QString());

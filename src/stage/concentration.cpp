@@ -16,9 +16,7 @@ Concentration::Concentration(StageWindow& stage) : stage_(stage) {
   QObject::connect(stage_.trmConcentration(), &QTimer::timeout, stage_.trmConcentration(), [this] { tick(); });
 }
 
-QString Concentration::countdownText(int seconds) {
-  return (QStringLiteral("0") + QString::number(seconds)).right(2);
-}
+QString Concentration::countdownText(int seconds) { return (QStringLiteral("0") + QString::number(seconds)).right(2); }
 
 void Concentration::paintNumber(const QString& text) {
   shown_ = text;

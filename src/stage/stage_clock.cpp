@@ -53,8 +53,7 @@ void StageClock::tick() {
     lastCandidateSecond_ = second;
     const QString candidate = clockText(candidateSeconds);
     if (candidate != f.lastClockText) {
-      const QString shown =
-          f.showRemaining ? clockText(static_cast<float>(f.stageTime) - f.elapsedTime) : candidate;
+      const QString shown = f.showRemaining ? clockText(static_cast<float>(f.stageTime) - f.elapsedTime) : candidate;
       paint(shown, candidate);
       f.lastClockText = candidate;
     }

@@ -9,6 +9,7 @@
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "platform/loaded_windows.h"
+#include "settings/settings_file.h"
 #include "skin/screen_frame.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
@@ -18,7 +19,6 @@
 #include "stage/question_list.h"
 #include "stage/stage_clock.h"
 #include "stage/stage_ending.h"
-#include "settings/settings_file.h"
 #include "start/start_window.h"
 
 namespace tessarin {

@@ -22,8 +22,7 @@ void fillGradient(QImage& image, QColor topLeft, QColor topRight, QColor bottomR
   const int w = image.width();
   const int h = image.height();
   if (w <= 0 || h <= 0) return;
-  const Channels c0 = channels(topLeft), c1 = channels(topRight), c2 = channels(bottomRight),
-                 c3 = channels(bottomLeft);
+  const Channels c0 = channels(topLeft), c1 = channels(topRight), c2 = channels(bottomRight), c3 = channels(bottomLeft);
   for (int y = 0; y < h; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     const double v = double(y) / h;  // 0 at the top edge, 1 at the bottom edge (y = H)
@@ -58,8 +57,8 @@ BackgroundWindow::BackgroundWindow(StartWindow& start)
 
   setGeometry(QRect(QPoint(0, 0), ScreenInfo::screenSize()));
   setPersistentDrawing(true);
-  fillGradient(drawingTarget(), QColor(0x50, 0x00, 0x00), QColor(0x00, 0x50, 0x00),
-               QColor(0x00, 0x00, 0x50), QColor(0x28, 0x28, 0x00));
+  fillGradient(drawingTarget(), QColor(0x50, 0x00, 0x00), QColor(0x00, 0x50, 0x00), QColor(0x00, 0x00, 0x50),
+               QColor(0x28, 0x28, 0x00));
   refresh();
   setPersistentDrawing(false);
 }

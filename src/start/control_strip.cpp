@@ -10,11 +10,16 @@ namespace {
 // Template column of each area's glyph; area 3 only ever shows its resting (greyed) glyph.
 int glyphColumn(std::uint8_t area) {
   switch (area) {
-    case ControlStrip::Background: return 89;
-    case ControlStrip::Minimise: return 106;
-    case ControlStrip::Maximise: return 174;
-    case ControlStrip::Close: return 157;
-    default: return -1;
+    case ControlStrip::Background:
+      return 89;
+    case ControlStrip::Minimise:
+      return 106;
+    case ControlStrip::Maximise:
+      return 174;
+    case ControlStrip::Close:
+      return 157;
+    default:
+      return -1;
   }
 }
 }  // namespace
@@ -106,4 +111,3 @@ void ControlStrip::click() {
 }
 
 }  // namespace tessarin
-

@@ -35,9 +35,7 @@ QLabel* makeLabel(QWidget* parent, const char* text) {
   return label;
 }
 
-int indexOf(const QComboBox* list, int position) {
-  return (position >= 0 && position < list->count()) ? position : 0;
-}
+int indexOf(const QComboBox* list, int position) { return (position >= 0 && position < list->count()) ? position : 0; }
 }  // namespace
 
 SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {

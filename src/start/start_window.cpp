@@ -13,12 +13,12 @@
 #include "platform/fonts.h"
 #include "platform/loaded_windows.h"
 #include "platform/screen_info.h"
+#include "settings/settings_file.h"
 #include "skin/hand_pointer.h"
 #include "skin/screen_frame.h"
 #include "skin/template_picture.h"
 #include "start/background_window.h"
 #include "start/control_strip.h"
-#include "settings/settings_file.h"
 #include "start/settings_panel.h"
 
 namespace tessarin {

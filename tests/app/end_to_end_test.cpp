@@ -2,9 +2,9 @@
 // the test: start-up, choices, "START", the countdown, ten answers, the finish question, the
 // results, "FINISH", and the stages after it. TESSARIN_E2E_ROUNDS repeats the whole run (the
 // sanitizer build runs it 100 times and checks that memory does not grow from round to round).
+#include <unistd.h>
 #include <QComboBox>
 #include <QPixmapCache>
-#include <unistd.h>
 
 #include "engine/number_format.h"
 #include "engine/stage_document.h"
@@ -113,8 +113,8 @@ class EndToEndTest : public QObject {
     QVERIFY(file.contains("set01=\"0\"") && file.contains("set02=\"1\"") && file.contains("set04=\"3\""));
 
     // A second stage has new questions; it is left with BACK.
-    const std::string firstQuestions = attributeText(f.question(1), kDividendAttribute) +
-                                       attributeText(f.question(2), kDividendAttribute);
+    const std::string firstQuestions =
+        attributeText(f.question(1), kDividendAttribute) + attributeText(f.question(2), kDividendAttribute);
     QVERIFY(f.pressStart());
     QVERIFY(attributeText(f.question(1), kDividendAttribute) + attributeText(f.question(2), kDividendAttribute) !=
             firstQuestions);
@@ -160,8 +160,8 @@ class EndToEndTest : public QObject {
       // megabytes a round allocates and frees.
       const std::size_t atEnd = liveHeapBytes();
       const double perRound = (double(atEnd) - double(afterWarmUp)) / (total - 10);
-      qInfo("live heap after round 10: %zu bytes, after round %d: %zu bytes (%.0f bytes a round)", afterWarmUp,
-            total, atEnd, perRound);
+      qInfo("live heap after round 10: %zu bytes, after round %d: %zu bytes (%.0f bytes a round)", afterWarmUp, total,
+            atEnd, perRound);
       QVERIFY2(perRound < 16384, qPrintable(QString::number(perRound)));
     }
   }

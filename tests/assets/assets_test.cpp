@@ -14,179 +14,177 @@ namespace {
 constexpr QRgb background = 0xC5D6ED;
 
 int channelDistance(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 // Mean per-channel difference between two equally sized rectangles of an image.
 double meanDifference(const QImage& image, QRect a, QRect b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = image.pixel(a.x() + x, a.y() + y);
-            const QRgb q = image.pixel(b.x() + x, b.y() + y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = image.pixel(a.x() + x, a.y() + y);
+      const QRgb q = image.pixel(b.x() + x, b.y() + y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * a.width() * a.height());
 }
 
 // Pixels of `region` that differ clearly (more than 24 in a channel) from `colourAt(x, y)`.
 template <typename ColourAt>
 int differingPixels(const QImage& image, QRect region, ColourAt colourAt) {
-    int count = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            if (channelDistance(image.pixel(x, y), colourAt(x - region.left(), y - region.top())) > 24) ++count;
-    return count;
+  int count = 0;
+  for (int y = region.top(); y <= region.bottom(); ++y)
+    for (int x = region.left(); x <= region.right(); ++x)
+      if (channelDistance(image.pixel(x, y), colourAt(x - region.left(), y - region.top())) > 24) ++count;
+  return count;
 }
 
 }  // namespace
 
 class AssetsTest : public QObject {
-    Q_OBJECT
+  Q_OBJECT
 
-    QImage tpl;
+  QImage tpl;
 
-private slots:
-    void initTestCase() {
-        QVERIFY(tpl.load(QString::fromLatin1(assets::templatePicture)));
-        tpl = tpl.convertToFormat(QImage::Format_RGB32);
-    }
+ private slots:
+  void initTestCase() {
+    QVERIFY(tpl.load(QString::fromLatin1(assets::templatePicture)));
+    tpl = tpl.convertToFormat(QImage::Format_RGB32);
+  }
 
-    void picturesLoadByName_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("alpha");
-        QTest::newRow("hand") << assets::handPointer << assets::handSize << true;
-        QTest::newRow("marker") << assets::markerImage << assets::markerSize << true;
-        QTest::newRow("check mark") << assets::checkMark << assets::checkMarkSize << false;
-        QTest::newRow("icon") << assets::programIcon << assets::programIconSize << true;
-    }
-    void picturesLoadByName() {
-        QFETCH(QString, name);
-        QFETCH(int, size);
-        QFETCH(bool, alpha);
-        const QImage image(name);
-        QVERIFY2(!image.isNull(), qPrintable(name));
-        QCOMPARE(image.size(), QSize(size, size));
-        QCOMPARE(image.hasAlphaChannel(), alpha);
-    }
+  void picturesLoadByName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("hand") << assets::handPointer << assets::handSize << true;
+    QTest::newRow("marker") << assets::markerImage << assets::markerSize << true;
+    QTest::newRow("check mark") << assets::checkMark << assets::checkMarkSize << false;
+    QTest::newRow("icon") << assets::programIcon << assets::programIconSize << true;
+  }
+  void picturesLoadByName() {
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(bool, alpha);
+    const QImage image(name);
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(image.hasAlphaChannel(), alpha);
+  }
 
-    void templateIsFullSizeWithoutAlpha() {
-        const QImage raw(QString::fromLatin1(assets::templatePicture));
-        QCOMPARE(raw.size(), QSize(assets::templateWidth, assets::templateHeight));
-        QVERIFY(!raw.hasAlphaChannel());
-    }
+  void templateIsFullSizeWithoutAlpha() {
+    const QImage raw(QString::fromLatin1(assets::templatePicture));
+    QCOMPARE(raw.size(), QSize(assets::templateWidth, assets::templateHeight));
+    QVERIFY(!raw.hasAlphaChannel());
+  }
 
-    void handHotSpotIsTheFingertip() {
-        const QImage hand = QImage(QString::fromLatin1(assets::handPointer)).convertToFormat(QImage::Format_ARGB32);
-        QVERIFY(qAlpha(hand.pixel(assets::handHotSpotX, assets::handHotSpotY)) > 128);
-        for (int y = 0; y < assets::handHotSpotY; ++y)
-            for (int x = 0; x < hand.width(); ++x) QVERIFY(qAlpha(hand.pixel(x, y)) < 32);
-    }
+  void handHotSpotIsTheFingertip() {
+    const QImage hand = QImage(QString::fromLatin1(assets::handPointer)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(qAlpha(hand.pixel(assets::handHotSpotX, assets::handHotSpotY)) > 128);
+    for (int y = 0; y < assets::handHotSpotY; ++y)
+      for (int x = 0; x < hand.width(); ++x) QVERIFY(qAlpha(hand.pixel(x, y)) < 32);
+  }
 
-    void buttonBarsHaveTheirColours_data() {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<uint>("top");
-        QTest::addColumn<uint>("bottom");
-        QTest::newRow("normal") << 593 << 0xD8EAF4u << 0x0868A2u;
-        QTest::newRow("hover") << 643 << 0xF4F4E5u << 0xA2A350u;
-        QTest::newRow("pressed") << 693 << 0x54945Bu << 0xF2F8F2u;
-    }
-    void buttonBarsHaveTheirColours() {
-        QFETCH(int, row);
-        QFETCH(uint, top);
-        QFETCH(uint, bottom);
-        QVERIFY(channelDistance(tpl.pixel(95, row + 4), top) <= 24);
-        QVERIFY(channelDistance(tpl.pixel(95, row + 45), bottom) <= 24);
-        // The middle tile repeats: all its columns alike. The rounded ends leave the corners
-        // in the background colour.
-        QCOMPARE(meanDifference(tpl, QRect(90, row, 1, 50), QRect(99, row, 1, 50)), 0.0);
-        QCOMPARE(tpl.pixel(68, row) & 0xFFFFFF, background);
-        QCOMPARE(tpl.pixel(247, row + 49) & 0xFFFFFF, background);
-    }
+  void buttonBarsHaveTheirColours_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<uint>("top");
+    QTest::addColumn<uint>("bottom");
+    QTest::newRow("normal") << 593 << 0xD8EAF4u << 0x0868A2u;
+    QTest::newRow("hover") << 643 << 0xF4F4E5u << 0xA2A350u;
+    QTest::newRow("pressed") << 693 << 0x54945Bu << 0xF2F8F2u;
+  }
+  void buttonBarsHaveTheirColours() {
+    QFETCH(int, row);
+    QFETCH(uint, top);
+    QFETCH(uint, bottom);
+    QVERIFY(channelDistance(tpl.pixel(95, row + 4), top) <= 24);
+    QVERIFY(channelDistance(tpl.pixel(95, row + 45), bottom) <= 24);
+    // The middle tile repeats: all its columns alike. The rounded ends leave the corners
+    // in the background colour.
+    QCOMPARE(meanDifference(tpl, QRect(90, row, 1, 50), QRect(99, row, 1, 50)), 0.0);
+    QCOMPARE(tpl.pixel(68, row) & 0xFFFFFF, background);
+    QCOMPARE(tpl.pixel(247, row + 49) & 0xFFFFFF, background);
+  }
 
-    void stripGlyphLooksDiffer() {
-        const int rows[3] = {179, 194, 209};
-        for (int column : {89, 106, 157})
-            for (int a = 0; a < 3; ++a)
-                for (int b = a + 1; b < 3; ++b) {
-                    const int differing = differingPixels(tpl, QRect(column, rows[a], 17, 15), [&](int x, int y) {
-                        return tpl.pixel(column + x, rows[b] + y);
-                    });
-                    QVERIFY2(differing >= 20, qPrintable(QStringLiteral("column %1, rows %2 and %3")
-                                                             .arg(column).arg(rows[a]).arg(rows[b])));
-                }
-        // The inert maximise glyph stands out from the header it sits on (rows 4 to 18).
-        const int standsOut = differingPixels(tpl, QRect(174, 179, 17, 15), [&](int, int y) {
-            return tpl.pixel(220, 4 + y);
-        });
-        QVERIFY(standsOut >= 30);
-    }
-
-    // While a stage is open the start window shows template rows 97 to 121 and the screen
-    // below it continues with row 122: the step across that join must be no larger than
-    // the step between neighbouring rows on either side of it.
-    void headerSeamIsContinuous_data() {
-        QTest::addColumn<int>("left");
-        QTest::addColumn<int>("width");
-        QTest::newRow("top-left") << 195 << 195;
-        QTest::newRow("top band") << 400 << 10;
-        QTest::newRow("top-right") << 422 << 30;
-    }
-    void headerSeamIsContinuous() {
-        QFETCH(int, left);
-        QFETCH(int, width);
-        auto step = [&](int row) { return meanDifference(tpl, QRect(left, row, width, 1), QRect(left, row + 1, width, 1)); };
-        const double seam = step(121);
-        QVERIFY2(seam <= std::max(step(120), step(122)) + 1.0,
-                 qPrintable(QStringLiteral("%1 against %2 and %3").arg(seam).arg(step(120)).arg(step(122))));
-    }
-
-    // Pieces that meet on a screen must match where they meet: the tiles with themselves
-    // and with the pieces beside them. Compares two strips of pixels that end up next to
-    // each other.
-    void piecesJoin_data() {
-        QTest::addColumn<QRect>("a");
-        QTest::addColumn<QRect>("b");
-        QTest::newRow("start band repeats") << QRect(229, 0, 1, 97) << QRect(220, 0, 1, 97);
-        QTest::newRow("start band after top-left") << QRect(49, 0, 1, 50) << QRect(220, 0, 1, 50);
-        QTest::newRow("start band before top-right") << QRect(229, 0, 1, 60) << QRect(1250, 0, 1, 60);
-        QTest::newRow("stage band repeats") << QRect(409, 97, 1, 97) << QRect(400, 97, 1, 97);
-        QTest::newRow("stage band after top-left") << QRect(389, 97, 1, 97) << QRect(405, 97, 1, 97);
-        QTest::newRow("stage band before top-right") << QRect(409, 97, 1, 97) << QRect(422, 97, 1, 97);
-        QTest::newRow("screen band after top-left") << QRect(394, 122, 1, 35) << QRect(400, 122, 1, 35);
-        QTest::newRow("left band repeats") << QRect(0, 269, 20, 1) << QRect(0, 260, 20, 1);
-        QTest::newRow("right band repeats") << QRect(1260, 269, 20, 1) << QRect(1260, 260, 20, 1);
-        QTest::newRow("bottom band repeats") << QRect(59, 780, 1, 20) << QRect(50, 780, 1, 20);
-        QTest::newRow("start top-left over left band") << QRect(0, 49, 20, 1) << QRect(0, 260, 20, 1);
-        QTest::newRow("stage and screen top-left over left band") << QRect(195, 193, 20, 1) << QRect(0, 260, 20, 1);
-        QTest::newRow("start top-right over right band") << QRect(1260, 59, 20, 1) << QRect(1260, 260, 20, 1);
-        QTest::newRow("stage top-right over right band") << QRect(432, 193, 20, 1) << QRect(1260, 260, 20, 1);
-        QTest::newRow("screen top-right over right band") << QRect(432, 167, 20, 1) << QRect(1260, 260, 20, 1);
-        QTest::newRow("left band over bottom-left corner") << QRect(0, 269, 20, 1) << QRect(0, 760, 20, 1);
-        QTest::newRow("right band over bottom-right corner") << QRect(1260, 269, 20, 1) << QRect(1260, 760, 20, 1);
-        QTest::newRow("bottom-left corner before bottom band") << QRect(39, 780, 1, 20) << QRect(50, 780, 1, 20);
-        QTest::newRow("bottom band before bottom-right corner") << QRect(59, 780, 1, 20) << QRect(1240, 780, 1, 20);
-        QTest::newRow("clock caps hang from the header")
-            << QRect(474, 97, 1, 9) << QRect(400, 148, 1, 9);
-        QTest::newRow("clock right cap hangs from the header")
-            << QRect(678, 97, 1, 9) << QRect(400, 148, 1, 9);
-    }
-    void piecesJoin() {
-        QFETCH(QRect, a);
-        QFETCH(QRect, b);
-        QVERIFY2(meanDifference(tpl, a, b) <= 3.0, qPrintable(QString::number(meanDifference(tpl, a, b))));
-    }
-
-    void controlFramePiecesAreDrawn() {
-        const QRect pieces[] = {{562, 282, 4, 4}, {562, 365, 4, 4}, {544, 303, 4, 4}, {656, 303, 4, 4},
-                                {544, 282, 10, 10}, {650, 282, 10, 10}, {544, 359, 10, 10}, {650, 359, 10, 10}};
-        for (const QRect& piece : pieces) {
-            const int drawn = differingPixels(tpl, piece, [](int, int) { return background; });
-            QVERIFY2(drawn * 2 >= piece.width() * piece.height(),
-                     qPrintable(QStringLiteral("%1,%2").arg(piece.x()).arg(piece.y())));
+  void stripGlyphLooksDiffer() {
+    const int rows[3] = {179, 194, 209};
+    for (int column : {89, 106, 157})
+      for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b) {
+          const int differing = differingPixels(tpl, QRect(column, rows[a], 17, 15),
+                                                [&](int x, int y) { return tpl.pixel(column + x, rows[b] + y); });
+          QVERIFY2(differing >= 20,
+                   qPrintable(QStringLiteral("column %1, rows %2 and %3").arg(column).arg(rows[a]).arg(rows[b])));
         }
+    // The inert maximise glyph stands out from the header it sits on (rows 4 to 18).
+    const int standsOut =
+        differingPixels(tpl, QRect(174, 179, 17, 15), [&](int, int y) { return tpl.pixel(220, 4 + y); });
+    QVERIFY(standsOut >= 30);
+  }
+
+  // While a stage is open the start window shows template rows 97 to 121 and the screen
+  // below it continues with row 122: the step across that join must be no larger than
+  // the step between neighbouring rows on either side of it.
+  void headerSeamIsContinuous_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("width");
+    QTest::newRow("top-left") << 195 << 195;
+    QTest::newRow("top band") << 400 << 10;
+    QTest::newRow("top-right") << 422 << 30;
+  }
+  void headerSeamIsContinuous() {
+    QFETCH(int, left);
+    QFETCH(int, width);
+    auto step = [&](int row) {
+      return meanDifference(tpl, QRect(left, row, width, 1), QRect(left, row + 1, width, 1));
+    };
+    const double seam = step(121);
+    QVERIFY2(seam <= std::max(step(120), step(122)) + 1.0,
+             qPrintable(QStringLiteral("%1 against %2 and %3").arg(seam).arg(step(120)).arg(step(122))));
+  }
+
+  // Pieces that meet on a screen must match where they meet: the tiles with themselves
+  // and with the pieces beside them. Compares two strips of pixels that end up next to
+  // each other.
+  void piecesJoin_data() {
+    QTest::addColumn<QRect>("a");
+    QTest::addColumn<QRect>("b");
+    QTest::newRow("start band repeats") << QRect(229, 0, 1, 97) << QRect(220, 0, 1, 97);
+    QTest::newRow("start band after top-left") << QRect(49, 0, 1, 50) << QRect(220, 0, 1, 50);
+    QTest::newRow("start band before top-right") << QRect(229, 0, 1, 60) << QRect(1250, 0, 1, 60);
+    QTest::newRow("stage band repeats") << QRect(409, 97, 1, 97) << QRect(400, 97, 1, 97);
+    QTest::newRow("stage band after top-left") << QRect(389, 97, 1, 97) << QRect(405, 97, 1, 97);
+    QTest::newRow("stage band before top-right") << QRect(409, 97, 1, 97) << QRect(422, 97, 1, 97);
+    QTest::newRow("screen band after top-left") << QRect(394, 122, 1, 35) << QRect(400, 122, 1, 35);
+    QTest::newRow("left band repeats") << QRect(0, 269, 20, 1) << QRect(0, 260, 20, 1);
+    QTest::newRow("right band repeats") << QRect(1260, 269, 20, 1) << QRect(1260, 260, 20, 1);
+    QTest::newRow("bottom band repeats") << QRect(59, 780, 1, 20) << QRect(50, 780, 1, 20);
+    QTest::newRow("start top-left over left band") << QRect(0, 49, 20, 1) << QRect(0, 260, 20, 1);
+    QTest::newRow("stage and screen top-left over left band") << QRect(195, 193, 20, 1) << QRect(0, 260, 20, 1);
+    QTest::newRow("start top-right over right band") << QRect(1260, 59, 20, 1) << QRect(1260, 260, 20, 1);
+    QTest::newRow("stage top-right over right band") << QRect(432, 193, 20, 1) << QRect(1260, 260, 20, 1);
+    QTest::newRow("screen top-right over right band") << QRect(432, 167, 20, 1) << QRect(1260, 260, 20, 1);
+    QTest::newRow("left band over bottom-left corner") << QRect(0, 269, 20, 1) << QRect(0, 760, 20, 1);
+    QTest::newRow("right band over bottom-right corner") << QRect(1260, 269, 20, 1) << QRect(1260, 760, 20, 1);
+    QTest::newRow("bottom-left corner before bottom band") << QRect(39, 780, 1, 20) << QRect(50, 780, 1, 20);
+    QTest::newRow("bottom band before bottom-right corner") << QRect(59, 780, 1, 20) << QRect(1240, 780, 1, 20);
+    QTest::newRow("clock caps hang from the header") << QRect(474, 97, 1, 9) << QRect(400, 148, 1, 9);
+    QTest::newRow("clock right cap hangs from the header") << QRect(678, 97, 1, 9) << QRect(400, 148, 1, 9);
+  }
+  void piecesJoin() {
+    QFETCH(QRect, a);
+    QFETCH(QRect, b);
+    QVERIFY2(meanDifference(tpl, a, b) <= 3.0, qPrintable(QString::number(meanDifference(tpl, a, b))));
+  }
+
+  void controlFramePiecesAreDrawn() {
+    const QRect pieces[] = {{562, 282, 4, 4},   {562, 365, 4, 4},   {544, 303, 4, 4},   {656, 303, 4, 4},
+                            {544, 282, 10, 10}, {650, 282, 10, 10}, {544, 359, 10, 10}, {650, 359, 10, 10}};
+    for (const QRect& piece : pieces) {
+      const int drawn = differingPixels(tpl, piece, [](int, int) { return background; });
+      QVERIFY2(drawn * 2 >= piece.width() * piece.height(),
+               qPrintable(QStringLiteral("%1,%2").arg(piece.x()).arg(piece.y())));
     }
+  }
 };
 
 QTEST_MAIN(AssetsTest)

@@ -161,11 +161,21 @@ class ConfirmationBoxTest : public QObject {
       timerRan = form.trmMsgBox->isActive();
       timerInterval = form.trmMsgBox->interval();
       switch (action) {
-        case Action::Enter: QTest::keyClick(keyTarget(box), Qt::Key_Return); break;
-        case Action::Escape: QTest::keyClick(keyTarget(box), Qt::Key_Escape); break;
-        case Action::ClickYes: QTest::mouseClick(confirmationButton(box, confirmationYes), Qt::LeftButton); break;
-        case Action::ClickNo: QTest::mouseClick(confirmationButton(box, confirmationNo), Qt::LeftButton); break;
-        case Action::CloseWindow: box.close(); break;
+        case Action::Enter:
+          QTest::keyClick(keyTarget(box), Qt::Key_Return);
+          break;
+        case Action::Escape:
+          QTest::keyClick(keyTarget(box), Qt::Key_Escape);
+          break;
+        case Action::ClickYes:
+          QTest::mouseClick(confirmationButton(box, confirmationYes), Qt::LeftButton);
+          break;
+        case Action::ClickNo:
+          QTest::mouseClick(confirmationButton(box, confirmationNo), Qt::LeftButton);
+          break;
+        case Action::CloseWindow:
+          box.close();
+          break;
       }
       return true;
     });

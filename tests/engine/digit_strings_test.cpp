@@ -4,8 +4,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "int128_reference.h"
 #include "engine/digit_strings.h"
+#include "int128_reference.h"
 
 namespace tessarin {
 namespace {
@@ -43,8 +43,7 @@ TEST(MultiplyDigitStrings, GivesTheFixedLengthUnstrippedProduct) {
 std::string expectedForm(const std::string& first, const std::string& second) {
   const std::size_t n = std::max(first.size(), second.size());
   if (n == 0) return "";
-  std::string product =
-      test::digitsFromWide(test::wideFromDigits(first) * test::wideFromDigits(second));
+  std::string product = test::digitsFromWide(test::wideFromDigits(first) * test::wideFromDigits(second));
   if (product.size() < 2 * n - 1) product.insert(0, 2 * n - 1 - product.size(), '0');
   return product;
 }
@@ -64,24 +63,20 @@ TEST(MultiplyDigitStrings, AgreesWithWideIntegersOnRandomOperands) {
   for (int i = 0; i < 20000; ++i) {
     const std::string first = draw();
     const std::string second = i % 4 == 0 ? first.substr(0, first.size() / 2) : draw();
-    ASSERT_EQ(multiplyDigitStrings(first, second), expectedForm(first, second))
-        << first << " x " << second;
+    ASSERT_EQ(multiplyDigitStrings(first, second), expectedForm(first, second)) << first << " x " << second;
   }
 }
 
 TEST(MultiplyDigitStrings, NamesANonDigitCharacter) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"1a", "2"}, {"12", "3a4"}, {"-5", "5"}, {"1 2", "34"}};
+  const std::pair<const char*, const char*> cases[] = {{"1a", "2"}, {"12", "3a4"}, {"-5", "5"}, {"1 2", "34"}};
   for (const auto& [first, second] : cases) {
     try {
       multiplyDigitStrings(first, second);
       ADD_FAILURE() << first << " x " << second << " did not throw";
     } catch (const std::invalid_argument& error) {
       const std::string offending = std::string(first) + second;
-      const char bad = *std::find_if(offending.begin(), offending.end(),
-                                     [](char c) { return c < '0' || c > '9'; });
-      EXPECT_NE(std::string(error.what()).find(std::string("'") + bad + "'"), std::string::npos)
-          << error.what();
+      const char bad = *std::find_if(offending.begin(), offending.end(), [](char c) { return c < '0' || c > '9'; });
+      EXPECT_NE(std::string(error.what()).find(std::string("'") + bad + "'"), std::string::npos) << error.what();
     }
   }
 }

@@ -34,12 +34,10 @@ TEST(FormatFixed, WritesTheDecimalsWithTheUsersSeparator) {
     char separator;
     const char* expected;
   } cases[] = {
-      {37.5, 2, '.', "37.50"},   {37.5, 2, ',', "37,50"}, {14.1609, 3, ',', "14,161"},
-      {0.0625, 3, '.', "0.062"}, {2.5, 0, ',', "2"},      {1410.0, 0, '.', "1410"},
-      {-0.004, 2, '.', "0.00"},  {0.01, 2, ',', "0,01"},
+      {37.5, 2, '.', "37.50"}, {37.5, 2, ',', "37,50"},  {14.1609, 3, ',', "14,161"}, {0.0625, 3, '.', "0.062"},
+      {2.5, 0, ',', "2"},      {1410.0, 0, '.', "1410"}, {-0.004, 2, '.', "0.00"},    {0.01, 2, ',', "0,01"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(formatFixed(c.value, c.decimals, {c.separator}), c.expected) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(formatFixed(c.value, c.decimals, {c.separator}), c.expected) << c.value;
 }
 
 TEST(FormatShortest, WritesTheShortestFormThatReadsBack) {
@@ -48,7 +46,7 @@ TEST(FormatShortest, WritesTheShortestFormThatReadsBack) {
     char separator;
     const char* expected;
   } cases[] = {
-      {60.0f, '.', "60"},     {42.37f, '.', "42.37"}, {42.37f, ',', "42,37"}, {0.5f, '.', "0.5"},
+      {60.0f, '.', "60"},       {42.37f, '.', "42.37"}, {42.37f, ',', "42,37"},   {0.5f, '.', "0.5"},
       {14.161f, '.', "14.161"}, {1410.0f, ',', "1410"}, {239.99f, '.', "239.99"}, {-0.0f, '.', "0"},
   };
   for (const auto& c : cases) {
@@ -82,8 +80,7 @@ TEST(ParseDecimal, ReadsOnlyPlainNumbersInTheGivenFormat) {
       {"-", '.', std::nullopt},
       {".", '.', std::nullopt},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(parseDecimal(c.text, {c.separator}), c.expected) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_EQ(parseDecimal(c.text, {c.separator}), c.expected) << '"' << c.text << '"';
   EXPECT_EQ(parseDecimalSingle("42,37", {','}), 42.37f);
 }
 

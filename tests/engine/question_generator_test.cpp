@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "int128_reference.h"
 #include "engine/digit_strings.h"
 #include "engine/question_generator.h"
 #include "engine/random_source.h"
 #include "engine/stage_document.h"
+#include "int128_reference.h"
 
 namespace tessarin {
 namespace {
@@ -20,9 +20,7 @@ std::string serialised(const pugi::xml_node node) {
   return out.str();
 }
 
-bool allDigits(const std::string& text) {
-  return text.find_first_not_of("0123456789") == std::string::npos;
-}
+bool allDigits(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
 
 TEST(StageTimeForType, FollowsTheTable) {
   const int expected[] = {60, 150, 240, 360, 510, 690, 900, 1140, 1410};
@@ -76,8 +74,7 @@ TEST(GenerateQuestions, EveryQuestionDividesExactlyWithTheRightDigitCounts) {
         const std::string dividend = attributeText(question, "sayi_1");
         const std::string divisor = attributeText(question, "sayi_2");
         const std::string quotient = attributeText(question, "dogrucevap");
-        SCOPED_TRACE("type " + std::to_string(t) + ": " + dividend + " / " + divisor + " = " +
-                     quotient);
+        SCOPED_TRACE("type " + std::to_string(t) + ": " + dividend + " / " + divisor + " = " + quotient);
         ASSERT_TRUE(allDigits(dividend) && allDigits(divisor) && allDigits(quotient));
         ASSERT_EQ(dividend.size(), 2 * digits);
         ASSERT_EQ(divisor.size(), digits);
@@ -86,8 +83,7 @@ TEST(GenerateQuestions, EveryQuestionDividesExactlyWithTheRightDigitCounts) {
         ASSERT_NE(divisor[0], '0');
         ASSERT_NE(quotient[0], '0');
         ASSERT_FALSE(dividend.ends_with("00"));
-        ASSERT_TRUE(test::wideFromDigits(quotient) * test::wideFromDigits(divisor) ==
-                    test::wideFromDigits(dividend));
+        ASSERT_TRUE(test::wideFromDigits(quotient) * test::wideFromDigits(divisor) == test::wideFromDigits(dividend));
         ASSERT_EQ(attributeText(question, "cevap"), "");
         leadingDigits.insert({quotient[0], divisor[0]});
         otherDigits.insert(quotient.begin() + 1, quotient.end());
@@ -125,8 +121,7 @@ TEST(GenerateQuestions, EqualSeedsRepeatAndUnseededCallsDiffer) {
   pugi::xml_document second;
   createStageDocument(first);
   createStageDocument(second);
-  EXPECT_EQ(serialised(generateQuestions(first, 3, 360, 99)),
-            serialised(generateQuestions(second, 3, 360, 99)));
+  EXPECT_EQ(serialised(generateQuestions(first, 3, 360, 99)), serialised(generateQuestions(second, 3, 360, 99)));
 
   const std::string earlier = serialised(generateQuestions(first, 3, 360));
   const std::string later = serialised(generateQuestions(first, 3, 360));

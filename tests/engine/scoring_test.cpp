@@ -20,14 +20,12 @@ class ScoringTest : public ::testing::Test {
     createStageDocument(doc);
     stage = stageElementOf(doc);
     for (int q = 1; q <= 10; ++q)
-      setAttributeText(questionElement(stage, q), kCorrectAnswerAttribute,
-                       kQuotients[static_cast<std::size_t>(q - 1)]);
+      setAttributeText(questionElement(stage, q), kCorrectAnswerAttribute, kQuotients[static_cast<std::size_t>(q - 1)]);
   }
 
   void answerAllCorrectly() {
     for (int q = 1; q <= 10; ++q)
-      setAttributeText(questionElement(stage, q), kAnswerAttribute,
-                       kQuotients[static_cast<std::size_t>(q - 1)]);
+      setAttributeText(questionElement(stage, q), kAnswerAttribute, kQuotients[static_cast<std::size_t>(q - 1)]);
   }
 
   void setTimes(const char* stageTime, const char* usedTime) {
@@ -78,10 +76,9 @@ TEST_F(ScoringTest, AnswersAreNormalisedWrittenBackAndComparedAsText) {
       {"147", "147", "147"},  // correct
       {"147", "047", "47"},   // cells 0, 4, 7: the zero goes, wrong
       {"147", "1 7", "17"},   // the inner blank goes, wrong
-      {"147", "0", ""},       {"258", "000", ""},
-      {"258", "0 0", ""},     {"404", " 404", "404"},  // correct
-      {"505", "0505", "505"},                          // correct once the zero is gone
-      {"707", "70 7", "707"},                          // correct once the blank is gone
+      {"147", "0", ""},       {"258", "000", ""}, {"258", "0 0", ""}, {"404", " 404", "404"},  // correct
+      {"505", "0505", "505"},  // correct once the zero is gone
+      {"707", "70 7", "707"},  // correct once the blank is gone
       {"369", "", ""},
   };
   for (int q = 1; q <= 10; ++q) {
@@ -92,8 +89,7 @@ TEST_F(ScoringTest, AnswersAreNormalisedWrittenBackAndComparedAsText) {
   setTimes("60", "1");
 
   EXPECT_EQ(scoreStage(stage, {}).score, 4.0f);
-  for (int q = 1; q <= 10; ++q)
-    EXPECT_EQ(answer(q), questions[q - 1].normalised) << "question " << q;
+  for (int q = 1; q <= 10; ++q) EXPECT_EQ(answer(q), questions[q - 1].normalised) << "question " << q;
 }
 
 TEST_F(ScoringTest, NothingTypedScoresZeroAndNineCorrectScoreNine) {
@@ -145,8 +141,7 @@ TEST_F(ScoringTest, NoUsedTimeStillGivesAFiniteScore) {
 TEST(NormaliseAnswer, RemovesBlanksThenLeadingZeros) {
   const std::pair<const char*, const char*> cases[] = {
       {"", ""}, {"   ", ""}, {"0 0 1", "1"}, {"10 0", "100"}, {"7 ", "7"}};
-  for (const auto& [typed, expected] : cases)
-    EXPECT_EQ(normaliseAnswer(typed), expected) << '"' << typed << '"';
+  for (const auto& [typed, expected] : cases) EXPECT_EQ(normaliseAnswer(typed), expected) << '"' << typed << '"';
 }
 
 }  // namespace

@@ -55,9 +55,7 @@ struct Recorder {
       log << "before-move " + pos(from) + " " + pos(to);
       return true;
     };
-    grid.handlers.currentChanged = [this](CellPos from, CellPos to) {
-      log << "moved " + pos(from) + " " + pos(to);
-    };
+    grid.handlers.currentChanged = [this](CellPos from, CellPos to) { log << "moved " + pos(from) + " " + pos(to); };
   }
 };
 
@@ -171,33 +169,44 @@ class CellGridTest : public QObject {
     };
     const CellRange square(0, 0, 1, 1);
     const std::vector<Case> cases = {
-        {"bottom edge, 2 pixels", {{square, CellGrid::BottomEdge, 2}},
-         {{0, 18}, {19, 19}}, {{0, 17}, {20, 19}, {5, 9}, {5, 20}}},
-        {"top edge of a row", {{CellRange(1, 0, 1, 2), CellGrid::TopEdge, 1}},
-         {{0, 10}, {29, 10}}, {{0, 11}, {0, 9}}},
-        {"right edge, 2 pixels", {{square, CellGrid::RightEdge, 2}},
-         {{18, 0}, {19, 19}}, {{17, 0}, {20, 0}, {18, 20}, {9, 0}}},
-        {"inner vertical lines", {{CellRange(0, 0, 0, 2), CellGrid::InnerVertical, 1}},
-         {{9, 0}, {19, 9}}, {{8, 0}, {10, 0}, {29, 0}, {9, 10}}},
-        {"inner horizontal lines", {{CellRange(0, 0, 2, 0), CellGrid::InnerHorizontal, 1}},
-         {{0, 9}, {9, 19}}, {{0, 29}, {10, 9}, {0, 10}}},
-        {"outline", {{square, CellGrid::Outline, 1}},
-         {{0, 0}, {19, 0}, {0, 19}, {19, 19}, {19, 5}}, {{9, 9}, {10, 10}, {20, 0}}},
-        {"width 0 removes", {{square, CellGrid::Outline, 1}, {square, CellGrid::Outline, 0}},
-         {}, {{0, 0}, {19, 19}}},
+        {"bottom edge, 2 pixels",
+         {{square, CellGrid::BottomEdge, 2}},
+         {{0, 18}, {19, 19}},
+         {{0, 17}, {20, 19}, {5, 9}, {5, 20}}},
+        {"top edge of a row", {{CellRange(1, 0, 1, 2), CellGrid::TopEdge, 1}}, {{0, 10}, {29, 10}}, {{0, 11}, {0, 9}}},
+        {"right edge, 2 pixels",
+         {{square, CellGrid::RightEdge, 2}},
+         {{18, 0}, {19, 19}},
+         {{17, 0}, {20, 0}, {18, 20}, {9, 0}}},
+        {"inner vertical lines",
+         {{CellRange(0, 0, 0, 2), CellGrid::InnerVertical, 1}},
+         {{9, 0}, {19, 9}},
+         {{8, 0}, {10, 0}, {29, 0}, {9, 10}}},
+        {"inner horizontal lines",
+         {{CellRange(0, 0, 2, 0), CellGrid::InnerHorizontal, 1}},
+         {{0, 9}, {9, 19}},
+         {{0, 29}, {10, 9}, {0, 10}}},
+        {"outline",
+         {{square, CellGrid::Outline, 1}},
+         {{0, 0}, {19, 0}, {0, 19}, {19, 19}, {19, 5}},
+         {{9, 9}, {10, 10}, {20, 0}}},
+        {"width 0 removes", {{square, CellGrid::Outline, 1}, {square, CellGrid::Outline, 0}}, {}, {{0, 0}, {19, 19}}},
         {"bottom and top make one heavy rule",
          {{CellRange(0, 0, 0, 2), CellGrid::BottomEdge, 2}, {CellRange(1, 0, 1, 2), CellGrid::TopEdge, 2}},
-         {{0, 8}, {29, 11}}, {{0, 7}, {0, 12}}},
+         {{0, 8}, {29, 11}},
+         {{0, 7}, {0, 12}}},
     };
     for (const Case& c : cases) {
       auto grid = makeGrid(3, 3, 10);
       for (const Call& call : c.calls) grid->setBorder(call.range, call.edges, call.width, Qt::red);
       const QImage img = grid->grab().toImage();
       for (QPoint p : c.red) {
-        QVERIFY2(img.pixelColor(p) == QColor(Qt::red), qPrintable(QString("%1: (%2,%3) not red").arg(c.name).arg(p.x()).arg(p.y())));
+        QVERIFY2(img.pixelColor(p) == QColor(Qt::red),
+                 qPrintable(QString("%1: (%2,%3) not red").arg(c.name).arg(p.x()).arg(p.y())));
       }
       for (QPoint p : c.notRed) {
-        QVERIFY2(img.pixelColor(p) == QColor(Qt::white), qPrintable(QString("%1: (%2,%3) red").arg(c.name).arg(p.x()).arg(p.y())));
+        QVERIFY2(img.pixelColor(p) == QColor(Qt::white),
+                 qPrintable(QString("%1: (%2,%3) red").arg(c.name).arg(p.x()).arg(p.y())));
       }
     }
   }
@@ -266,23 +275,29 @@ class CellGridTest : public QObject {
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("cellText");
     QTest::addColumn<bool>("editing");
-    QTest::newRow("digit") << int(Qt::Key_5) << "5" << "" << false
-                           << QStringList{"key 0,1 53", "before-edit 0,1", "char 0,1 53", "edited 0,1"} << "5" << true;
-    QTest::newRow("digit replaced") << int(Qt::Key_5) << "5" << "9" << false
+    QTest::newRow("digit") << int(Qt::Key_5) << "5"
+                           << "" << false << QStringList{"key 0,1 53", "before-edit 0,1", "char 0,1 53", "edited 0,1"}
+                           << "5" << true;
+    QTest::newRow("digit replaced") << int(Qt::Key_5) << "5"
+                                    << "9" << false
                                     << QStringList{"key 0,1 53", "before-edit 0,1", "char 0,1 53", "edited 0,1"} << "9"
                                     << true;
-    QTest::newRow("letter discarded") << int(Qt::Key_A) << "a" << "" << false
-                                      << QStringList{"key 0,1 65", "before-edit 0,1", "char 0,1 97"} << "3" << true;
-    QTest::newRow("space discarded") << int(Qt::Key_Space) << " " << "" << false
-                                     << QStringList{"key 0,1 32", "before-edit 0,1", "char 0,1 32"} << "3" << true;
-    QTest::newRow("backspace empties")
-        << int(Qt::Key_Backspace) << "" << "" << false
-        << QStringList{QString("key 0,1 %1").arg(Qt::Key_Backspace), "before-edit 0,1", "char 0,1 8", "edited 0,1"} << ""
-        << true;
-    QTest::newRow("edit refused") << int(Qt::Key_5) << "5" << "" << true
-                                  << QStringList{"key 0,1 53", "before-edit 0,1"} << "3" << false;
-    QTest::newRow("enter starts no edit") << int(Qt::Key_Return) << "" << "" << false
-                                          << QStringList{QString("key 0,1 %1").arg(Qt::Key_Return)} << "3" << false;
+    QTest::newRow("letter discarded") << int(Qt::Key_A) << "a"
+                                      << "" << false << QStringList{"key 0,1 65", "before-edit 0,1", "char 0,1 97"}
+                                      << "3" << true;
+    QTest::newRow("space discarded") << int(Qt::Key_Space) << " "
+                                     << "" << false << QStringList{"key 0,1 32", "before-edit 0,1", "char 0,1 32"}
+                                     << "3" << true;
+    QTest::newRow("backspace empties") << int(Qt::Key_Backspace) << ""
+                                       << "" << false
+                                       << QStringList{QString("key 0,1 %1").arg(Qt::Key_Backspace), "before-edit 0,1",
+                                                      "char 0,1 8", "edited 0,1"}
+                                       << "" << true;
+    QTest::newRow("edit refused") << int(Qt::Key_5) << "5"
+                                  << "" << true << QStringList{"key 0,1 53", "before-edit 0,1"} << "3" << false;
+    QTest::newRow("enter starts no edit")
+        << int(Qt::Key_Return) << ""
+        << "" << false << QStringList{QString("key 0,1 %1").arg(Qt::Key_Return)} << "3" << false;
   }
   void typedCharacter() {
     QFETCH(int, key);
@@ -357,11 +372,9 @@ class CellGridTest : public QObject {
     QTest::addColumn<int>("col");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("up refused") << "key Up" << 1 << 1 << QStringList{"before-move 1,1 0,1"};
-    QTest::newRow("right allowed") << "key Right" << 1 << 2
-                                   << QStringList{"before-move 1,1 1,2", "moved 1,1 1,2"};
+    QTest::newRow("right allowed") << "key Right" << 1 << 2 << QStringList{"before-move 1,1 1,2", "moved 1,1 1,2"};
     QTest::newRow("click refused") << "click 0 0" << 1 << 1 << QStringList{"before-move 1,1 0,0"};
-    QTest::newRow("click allowed") << "click 1 0" << 1 << 0
-                                   << QStringList{"before-move 1,1 1,0", "moved 1,1 1,0"};
+    QTest::newRow("click allowed") << "click 1 0" << 1 << 0 << QStringList{"before-move 1,1 1,0", "moved 1,1 1,0"};
     QTest::newRow("program refused") << "set 2 2" << 1 << 1 << QStringList{"before-move 1,1 2,2"};
     QTest::newRow("same cell, no events") << "set 1 1" << 1 << 1 << QStringList{};
     QTest::newRow("beyond the grid") << "set 1 3" << 1 << 1 << QStringList{};
@@ -385,7 +398,8 @@ class CellGridTest : public QObject {
     } else if (words[0] == "click") {
       QTest::mouseClick(grid.get(), Qt::LeftButton, {}, grid->cellRect(words[1].toInt(), words[2].toInt()).center());
     } else {
-      QCOMPARE(grid->setCurrentCell(words[1].toInt(), words[2].toInt()), row == words[1].toInt() && col == words[2].toInt());
+      QCOMPARE(grid->setCurrentCell(words[1].toInt(), words[2].toInt()),
+               row == words[1].toInt() && col == words[2].toInt());
     }
     rec.log.removeIf([](const QString& s) { return s.startsWith("key"); });
     QCOMPARE(rec.log, expected);

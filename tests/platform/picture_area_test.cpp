@@ -155,7 +155,10 @@ class PictureAreaTest : public QObject {
       const double qt = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
       double apart = std::fabs(ours - qt);
       apart = std::min(apart, 86400.0 - apart);  // a reading on either side of midnight
-      if (saved.isEmpty()) qunsetenv("TZ"); else qputenv("TZ", saved);
+      if (saved.isEmpty())
+        qunsetenv("TZ");
+      else
+        qputenv("TZ", saved);
       tzset();
       QVERIFY2(apart < 0.05, qPrintable(QStringLiteral("%1: %2 s apart").arg(QLatin1String(zone)).arg(apart)));
     }

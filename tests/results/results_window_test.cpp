@@ -4,13 +4,13 @@
 #include <QLocale>
 #include <QPointer>
 
-#include "support/start_window_fixture.h"
 #include "assets/asset_names.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/loaded_windows.h"
 #include "results/results_window.h"
 #include "skin/skin_button.h"
+#include "support/start_window_fixture.h"
 
 using namespace tessarin;
 using tessarin::testing::StartFixture;
@@ -126,20 +126,28 @@ class ResultsWindowTest : public QObject {
       list[n - 1] = value;
       return list;
     };
-    QTest::newRow("nine correct") << en << 240 << "197.3" << with(allRight, 3, "111") << "9" << "240.00"
+    QTest::newRow("nine correct") << en << 240 << "197.3" << with(allRight, 3, "111") << "9"
+                                  << "240.00"
                                   << "197.30" << with(allChecked, 3, "111");
-    QTest::newRow("perfect") << en << 60 << "42.37" << allRight << "14.161" << "60.00" << "42.37" << allChecked;
-    QTest::newRow("perfect, whole time used")
-        << en << 60 << "60" << allRight << "10" << "60.00" << "60.00" << allChecked;
+    QTest::newRow("perfect") << en << 60 << "42.37" << allRight << "14.161"
+                             << "60.00"
+                             << "42.37" << allChecked;
+    QTest::newRow("perfect, whole time used") << en << 60 << "60" << allRight << "10"
+                                              << "60.00"
+                                              << "60.00" << allChecked;
     QTest::newRow("unanswered and zeros only")
-        << en << 1410 << "1000.5" << with(with(allRight, 2, ""), 7, "0 0 0") << "8" << "1410.00" << "1000.50"
-        << with(with(allChecked, 2, " "), 7, " ");
-    QTest::newRow("leading zero cell") << en << 240 << "100" << with(allRight, 1, "0 47") << "9" << "240.00"
+        << en << 1410 << "1000.5" << with(with(allRight, 2, ""), 7, "0 0 0") << "8"
+        << "1410.00"
+        << "1000.50" << with(with(allChecked, 2, " "), 7, " ");
+    QTest::newRow("leading zero cell") << en << 240 << "100" << with(allRight, 1, "0 47") << "9"
+                                       << "240.00"
                                        << "100.00" << with(allChecked, 1, "47");
-    QTest::newRow("comma, nine correct") << de << 240 << "197,3" << with(allRight, 10, "9") << "9" << "240,00"
+    QTest::newRow("comma, nine correct") << de << 240 << "197,3" << with(allRight, 10, "9") << "9"
+                                         << "240,00"
                                          << "197,30" << with(allChecked, 10, "9");
-    QTest::newRow("comma, perfect") << de << 240 << "197,3" << allRight << "12,164" << "240,00" << "197,30"
-                                    << allChecked;
+    QTest::newRow("comma, perfect") << de << 240 << "197,3" << allRight << "12,164"
+                                    << "240,00"
+                                    << "197,30" << allChecked;
   }
 
   void showsScoreTimesAndAnswers() {

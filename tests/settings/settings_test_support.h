@@ -20,8 +20,8 @@
 namespace tessarin {
 
 inline void PrintTo(const SettingsChoices& choices, std::ostream* out) {
-    *out << "{set01 " << choices.entryDirection << ", set02 " << choices.questionType << ", set03 "
-         << choices.timer << ", set04 \"" << choices.concentrationTime << "\"}";
+  *out << "{set01 " << choices.entryDirection << ", set02 " << choices.questionType << ", set03 " << choices.timer
+       << ", set04 \"" << choices.concentrationTime << "\"}";
 }
 
 }  // namespace tessarin
@@ -30,72 +30,72 @@ namespace tessarin::test {
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
 
-/// The attributes of a node, names and values in document order.
+// The attributes of a node, names and values in document order.
 inline Attributes attributesOf(const pugi::xml_node& node) {
-    Attributes attributes;
-    for (const pugi::xml_attribute& attribute : node.attributes()) {
-        attributes.emplace_back(attribute.name(), attribute.value());
-    }
-    return attributes;
+  Attributes attributes;
+  for (const pugi::xml_attribute& attribute : node.attributes()) {
+    attributes.emplace_back(attribute.name(), attribute.value());
+  }
+  return attributes;
 }
 
-/// The whole document on one line, to compare two documents node for node.
+// The whole document on one line, to compare two documents node for node.
 inline std::string compactText(const pugi::xml_document& doc) {
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw);
-    return out.str();
+  std::ostringstream out;
+  doc.save(out, "", pugi::format_raw);
+  return out.str();
 }
 
-/// Test name from a table row's `what`, spaces turned into underscores.
+// Test name from a table row's `what`, spaces turned into underscores.
 template <typename Row>
 std::string caseName(const testing::TestParamInfo<Row>& info) {
-    std::string name = info.param.what;
-    std::replace(name.begin(), name.end(), ' ', '_');
-    return name;
+  std::string name = info.param.what;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
 }
 
-/// A fresh folder under the system's temporary directory, removed with everything in it.
+// A fresh folder under the system's temporary directory, removed with everything in it.
 class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessarin-settings-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot create a temporary folder from " << pattern;
-        }
-        path_ = pattern;
+ public:
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tessarin-settings-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      ADD_FAILURE() << "cannot create a temporary folder from " << pattern;
     }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+    path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path settingsFile() const { return path_ / "settings.xml"; }
+
+  void writeSettingsFile(std::string_view bytes) const {
+    std::ofstream out(settingsFile(), std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good());
+  }
+
+  std::string settingsFileBytes() const {
+    std::ifstream in(settingsFile(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // Names of everything in the folder, to see that no temporary file stayed behind.
+  std::set<std::string> entries() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      names.insert(entry.path().filename().string());
     }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    return names;
+  }
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path settingsFile() const { return path_ / "settings.xml"; }
-
-    void writeSettingsFile(std::string_view bytes) const {
-        std::ofstream out(settingsFile(), std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(out.good());
-    }
-
-    std::string settingsFileBytes() const {
-        std::ifstream in(settingsFile(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    /// Names of everything in the folder, to see that no temporary file stayed behind.
-    std::set<std::string> entries() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
-
-private:
-    std::filesystem::path path_;
+ private:
+  std::filesystem::path path_;
 };
 
 }  // namespace tessarin::test

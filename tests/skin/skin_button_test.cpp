@@ -205,8 +205,10 @@ class SkinButtonTest : public QObject {
     QCOMPARE(int(button_->hoverFlag()), 0);
     QVERIFY(showsLook(button_, kNormalRow));  // a press while idle paints nothing
 
-    if (held == Qt::NoButton) QVERIFY(movePointer(button_, kCentre));
-    else QTest::mouseMove(button_, kCentre);  // delivered with the held buttons
+    if (held == Qt::NoButton)
+      QVERIFY(movePointer(button_, kCentre));
+    else
+      QTest::mouseMove(button_, kCentre);  // delivered with the held buttons
     QCOMPARE(int(button_->hoverFlag()), 1);
     QCOMPARE(QWidget::mouseGrabber(), button_);
     QVERIFY(showsLook(button_, row));

@@ -13,12 +13,24 @@ namespace {
 void play(QWidget* grid, const QString& keys) {
   for (QChar k : keys) {
     switch (k.unicode()) {
-      case '<': QTest::keyClick(grid, Qt::Key_Left); break;
-      case '>': QTest::keyClick(grid, Qt::Key_Right); break;
-      case '#': QTest::keyClick(grid, Qt::Key_Backspace); break;
-      case '+': QTest::keyClick(grid, Qt::Key_Plus, Qt::KeypadModifier); break;
-      case '-': QTest::keyClick(grid, Qt::Key_Minus, Qt::KeypadModifier); break;
-      default: QTest::keyClick(grid, k.toLatin1()); break;
+      case '<':
+        QTest::keyClick(grid, Qt::Key_Left);
+        break;
+      case '>':
+        QTest::keyClick(grid, Qt::Key_Right);
+        break;
+      case '#':
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        break;
+      case '+':
+        QTest::keyClick(grid, Qt::Key_Plus, Qt::KeypadModifier);
+        break;
+      case '-':
+        QTest::keyClick(grid, Qt::Key_Minus, Qt::KeypadModifier);
+        break;
+      default:
+        QTest::keyClick(grid, k.toLatin1());
+        break;
     }
   }
 }
@@ -39,21 +51,39 @@ class AnswerEntryTest : public QObject {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("startColumn");
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("cells");    // answer cells after the keys, blank for empty
-    QTest::addColumn<QString>("answer");   // cevap
-    QTest::addColumn<int>("cursor");       // current column after the keys
-    QTest::addColumn<int>("cursorBack");   // current column after leaving and returning
+    QTest::addColumn<QString>("cells");   // answer cells after the keys, blank for empty
+    QTest::addColumn<QString>("answer");  // cevap
+    QTest::addColumn<int>("cursor");      // current column after the keys
+    QTest::addColumn<int>("cursorBack");  // current column after leaving and returning
     QTest::addColumn<QString>("cellsBack");
     // Type 0: F = 3, L = 4. Type 1: F = 4, L = 6. Type 3: F = 6, L = 10.
-    QTest::newRow("rtl 74") << 0 << 0 << 4 << "47" << "74" << "74" << 3 << 4 << "74";
-    QTest::newRow("ltr 74") << 1 << 0 << 3 << "74" << "74" << "74" << 4 << 3 << "74";
-    QTest::newRow("ltr inner blank") << 1 << 1 << 4 << "1>3" << "1 3" << "1 3" << 6 << 4 << "1 3";
-    QTest::newRow("rtl lone digit left") << 0 << 1 << 6 << "<<1" << "1  " << "1" << 4 << 5 << "  1";
-    QTest::newRow("letters and spaces dropped") << 1 << 0 << 3 << "a 5x" << "5 " << "5" << 4 << 4 << "5 ";
-    QTest::newRow("digit replaces digit") << 1 << 0 << 3 << "7<9" << "9 " << "9" << 4 << 4 << "9 ";
-    QTest::newRow("backspace empties, stays") << 0 << 3 << 10 << "123>#" << "   21" << "21" << 8 << 8 << "   21";
-    QTest::newRow("arrows stop at the ends") << 1 << 0 << 3 << "<<<>>>" << "  " << "" << 4 << 3 << "  ";
-    QTest::newRow("rtl full type 3") << 0 << 3 << 10 << "54321" << "12345" << "12345" << 6 << 10 << "12345";
+    QTest::newRow("rtl 74") << 0 << 0 << 4 << "47"
+                            << "74"
+                            << "74" << 3 << 4 << "74";
+    QTest::newRow("ltr 74") << 1 << 0 << 3 << "74"
+                            << "74"
+                            << "74" << 4 << 3 << "74";
+    QTest::newRow("ltr inner blank") << 1 << 1 << 4 << "1>3"
+                                     << "1 3"
+                                     << "1 3" << 6 << 4 << "1 3";
+    QTest::newRow("rtl lone digit left") << 0 << 1 << 6 << "<<1"
+                                         << "1  "
+                                         << "1" << 4 << 5 << "  1";
+    QTest::newRow("letters and spaces dropped") << 1 << 0 << 3 << "a 5x"
+                                                << "5 "
+                                                << "5" << 4 << 4 << "5 ";
+    QTest::newRow("digit replaces digit") << 1 << 0 << 3 << "7<9"
+                                          << "9 "
+                                          << "9" << 4 << 4 << "9 ";
+    QTest::newRow("backspace empties, stays") << 0 << 3 << 10 << "123>#"
+                                              << "   21"
+                                              << "21" << 8 << 8 << "   21";
+    QTest::newRow("arrows stop at the ends") << 1 << 0 << 3 << "<<<>>>"
+                                             << "  "
+                                             << "" << 4 << 3 << "  ";
+    QTest::newRow("rtl full type 3") << 0 << 3 << 10 << "54321"
+                                     << "12345"
+                                     << "12345" << 6 << 10 << "12345";
   }
   void typing() {
     QFETCH(int, direction);

@@ -1,7 +1,7 @@
 // The stage screen's set-up from the stored choices, its layout, and a second stage.
+#include "skin/template_picture.h"
 #include "stage/column_markers.h"
 #include "start/control_strip.h"
-#include "skin/template_picture.h"
 #include "support/stage_fixture.h"
 
 using namespace tessarin;

@@ -34,8 +34,7 @@ class StageTimingTest : public QObject {
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("3 s") << 3 << QList<float>{0.0f, 0.49f, 0.5f, 1.5f, 1.51f, 2.49f, 2.51f, 2.99f}
                          << QStringList{"03", "03", "02", "02", "01", "01", "00", "00"};
-    QTest::newRow("60 s") << 60 << QList<float>{0.5f, 0.51f, 1.49f, 1.5f}
-                          << QStringList{"60", "59", "59", "58"};
+    QTest::newRow("60 s") << 60 << QList<float>{0.5f, 0.51f, 1.49f, 1.5f} << QStringList{"60", "59", "59", "58"};
   }
   void countdownNumbers() {
     QFETCH(int, seconds);

@@ -1,6 +1,6 @@
 // The background window: the gradient, the focus hand-over, showing and hiding from the strip.
-#include "platform/screen_info.h"
 #include "start/background_window.h"
+#include "platform/screen_info.h"
 #include "start/control_strip.h"
 #include "support/start_window_fixture.h"
 

@@ -135,7 +135,8 @@ class StartWindowTest : public QObject {
     QVERIFY(showsTemplate(shot, {422, logoTop - 60}, {728, 241, 436, 45}));
 
     // 128 top tiles: every tile between the side bands shows the start band below the title.
-    for (int i = 2; i < 126; ++i) QVERIFY2(showsTemplate(shot, {10 * i, 90}, {220, 90, 10, 7}), qPrintable(QString::number(i)));
+    for (int i = 2; i < 126; ++i)
+      QVERIFY2(showsTemplate(shot, {10 * i, 90}, {220, 90, 10, 7}), qPrintable(QString::number(i)));
     // The bottom corners and the bottom band.
     QVERIFY(showsTemplate(shot, {1240, 760}, {t.width() - 40, t.height() - 40, 40, 40}));
     QVERIFY(showsTemplate(shot, {600, 780}, {50, t.height() - 20, 10, 20}));
@@ -160,8 +161,9 @@ class StartWindowTest : public QObject {
     {
       QFile file(f.settingsPath());
       QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write("<?xml version='1.0' encoding='iso-8859-9'?>\n<Ayarlar language='1'>"
-                 "<Tessarin set01='0' set02='8' set03='1' set04='15'/></Ayarlar>\n");
+      file.write(
+          "<?xml version='1.0' encoding='iso-8859-9'?>\n<Ayarlar language='1'>"
+          "<Tessarin set01='0' set02='8' set03='1' set04='15'/></Ayarlar>\n");
     }
     QVERIFY(f.open());
     SettingsPanel* panel = f.window->settingsPanel();

@@ -127,9 +127,7 @@ class BoxAnswerer {
 };
 
 inline void pressYes(QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }
-inline void pressNo(QMessageBox& box) {
-  QTest::mouseClick(confirmationButton(box, confirmationNo), Qt::LeftButton);
-}
+inline void pressNo(QMessageBox& box) { QTest::mouseClick(confirmationButton(box, confirmationNo), Qt::LeftButton); }
 
 // Moves the pointer onto a skin button (so it tracks it) and clicks it, as a person would.
 // False when the button never took up the pointer.
@@ -148,10 +146,10 @@ inline bool clickSkinButton(SkinButton* button) {
 
 }  // namespace tessarin::testing
 
-#define TESSARIN_STAGE_TEST_MAIN(TestClass)     \
-  int main(int argc, char** argv) {             \
-    QApplication app(argc, argv);               \
-    tessarin::registerFonts();                  \
-    TestClass test;                             \
-    return QTest::qExec(&test, argc, argv);     \
+#define TESSARIN_STAGE_TEST_MAIN(TestClass) \
+  int main(int argc, char** argv) {         \
+    QApplication app(argc, argv);           \
+    tessarin::registerFonts();              \
+    TestClass test;                         \
+    return QTest::qExec(&test, argc, argv); \
   }

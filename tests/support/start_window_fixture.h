@@ -38,8 +38,7 @@ inline bool showsTemplate(const QImage& shot, QPoint at, QRect templateRect) {
   const QImage& t = templatePicture();
   for (int dy = 0; dy < templateRect.height(); ++dy)
     for (int dx = 0; dx < templateRect.width(); ++dx)
-      if (shot.pixel(at.x() + dx, at.y() + dy) != t.pixel(templateRect.x() + dx, templateRect.y() + dy))
-        return false;
+      if (shot.pixel(at.x() + dx, at.y() + dy) != t.pixel(templateRect.x() + dx, templateRect.y() + dy)) return false;
   return true;
 }
 
@@ -50,10 +49,10 @@ inline QString readFile(const QString& path) {
 
 }  // namespace tessarin::testing
 
-#define TESSARIN_GUI_TEST_MAIN(TestClass)        \
-  int main(int argc, char** argv) {              \
-    QApplication app(argc, argv);                \
-    tessarin::registerFonts();                   \
-    TestClass test;                              \
-    return QTest::qExec(&test, argc, argv);      \
+#define TESSARIN_GUI_TEST_MAIN(TestClass)   \
+  int main(int argc, char** argv) {         \
+    QApplication app(argc, argv);           \
+    tessarin::registerFonts();              \
+    TestClass test;                         \
+    return QTest::qExec(&test, argc, argv); \
   }
