@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+namespace tessarin {
+
+// The concentration countdown as a state machine fed with monotonic time readings (seconds).
+class Countdown {
+ public:
+  enum class State {
+    Pending,   // set up, not started
+    Counting,  // started; every tick gives a new text
+    Over,      // reached zero: the stage clock takes over
+    Stopped,   // given up before it reached zero
+  };
+
+  // A pending countdown of `seconds`.
+  void reset(int seconds);
+  // Starts counting at `reading`; the text is the full time ("03" for 3 s).
+  void start(double reading);
+  // One tick: the remaining time (rounded to hundredths, halves to even) as the countdown
+  // number of its whole seconds (halves to even) while it is above zero; "00" and Over once it
+  // is zero or less. Does nothing unless counting.
+  void tick(double reading);
+  // Gives up a pending or counting countdown.
+  void stop();
+
+  State state() const { return state_; }
+  bool counting() const { return state_ == State::Counting; }
+  int seconds() const { return seconds_; }
+  // The text to show, "" before the start.
+  const std::string& text() const { return text_; }
+
+ private:
+  int seconds_ = 0;
+  double start_ = 0.0;
+  State state_ = State::Pending;
+  std::string text_;
+};
+
+}  // namespace tessarin
