@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "dialogs/confirmation_box.h"
+#include "drill/time_source.h"
 #include "engine/number_format.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "platform/time_of_day.h"
 #include "program.h"
 #include "results/results_window.h"
 #include "stage/answer_grid.h"
@@ -47,18 +47,28 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, static_cast<std::size_t>(p * double(v.size())))];
 }
 
+// The hand-driven clock for the key latencies, the machine's own for the used time.
+class ProbeClock final : public TimeSource {
+ public:
+  ManualTimeSource manual{40000.0};
+  SteadyTimeSource machine;
+  bool useMachine = false;
+  double monotonicSeconds() override { return useMachine ? machine.monotonicSeconds() : manual.monotonicSeconds(); }
+  double wallClockSeconds() override { return useMachine ? machine.wallClockSeconds() : manual.wallClockSeconds(); }
+};
+
 StageWindow* openStage(Program& program, int type) {
   StartWindow& start = program.startWindow();
   start.settingsPanel()->questionTypeList()->setCurrentIndex(type);
   start.settingsPanel()->concentrationTimeList()->setCurrentIndex(0);  // 3 seconds
   QTest::mouseClick(start.settingsPanel()->startButton(), Qt::LeftButton);
-  (void)QTest::qWaitFor([&] { return !program.stageScreen().fields().settingUp; }, 5000);
+  (void)QTest::qWaitFor([&] { return !program.stageScreen().model().settingUp(); }, 5000);
   return program.stageScreen().window();
 }
 
-void keyLatency(Program& program, ManualTimeOfDay& clock) {
+void keyLatency(Program& program, ManualTimeSource& clock) {
   StageWindow* stage = openStage(program, 8);
-  clock.advance(3.5f);
+  clock.advance(3.5);
   stage->concentration().tick();
   CellGrid* grid = stage->gSoru();
   std::vector<double> keys, shows;
@@ -84,15 +94,15 @@ void keyLatency(Program& program, ManualTimeOfDay& clock) {
   program.startWindow().returnToStart();
 }
 
-void usedTimeAccuracy(Program& program, double seconds) {
-  setTimeOfDaySource(nullptr);  // the machine's own clock
+void usedTimeAccuracy(Program& program, ProbeClock& clock, double seconds) {
+  clock.useMachine = true;
   StageWindow* stage = openStage(program, 8);
   // Wait for the countdown's own timer to hand over; note the wall clock at that moment.
   while (!stage->clock().running()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
   const auto started = Clock::now();
   while (std::chrono::duration<double>(Clock::now() - started).count() < seconds)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  const pugi::xml_node stageElement = program.stageScreen().fields().stageElement;
+  const pugi::xml_node stageElement = program.stageScreen().model().stageElement();
   const auto finished = Clock::now();
   stage->ending().finishStage();
   const double wall = std::chrono::duration<double>(finished - started).count();
@@ -106,21 +116,19 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   registerFonts();
   QTemporaryDir folder;
-  ManualTimeOfDay clock(40000.0f);
-  setTimeOfDaySource(&clock);
+  ProbeClock clock;
   {
-    Program program(std::filesystem::path(folder.path().toStdString()));
+    Program program(std::filesystem::path(folder.path().toStdString()), clock);
     if (!program.start()) return 1;
     (void)QTest::qWaitForWindowActive(&program.startWindow());
-    keyLatency(program, clock);
+    keyLatency(program, clock.manual);
     for (double seconds : {5.0, 12.5}) {
       QCoreApplication::processEvents();
-      usedTimeAccuracy(program, seconds);
+      usedTimeAccuracy(program, clock, seconds);
       QTest::qWait(200);
       if (auto* results = program.startWindow().findChild<ResultsWindow*>()) results->closeResults();
       QTest::qWait(50);
     }
   }
-  setTimeOfDaySource(nullptr);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "drill/time_source.h"
 #include "results/results_window.h"
 #include "stage/stage_ending.h"
 #include "stage/stage_screen.h"
@@ -7,8 +8,23 @@
 
 namespace tessarin {
 
-Program::Program(std::filesystem::path folder)
-    : start_(std::make_unique<StartWindow>(std::move(folder))), stage_(std::make_unique<StageScreen>(*start_)) {
+namespace {
+std::unique_ptr<TimeSource> machineClock() { return std::make_unique<SteadyTimeSource>(); }
+}  // namespace
+
+Program::Program(std::filesystem::path folder) : Program(std::move(folder), machineClock()) {}
+
+Program::Program(std::filesystem::path folder, TimeSource& time)
+    : Program(std::move(folder), std::unique_ptr<TimeSource>(), time) {}
+
+Program::Program(std::filesystem::path folder, std::unique_ptr<TimeSource> owned)
+    : Program(std::move(folder), std::move(owned), *owned) {}
+
+Program::Program(std::filesystem::path folder, std::unique_ptr<TimeSource>&& owned, TimeSource& time)
+    : ownTime_(std::move(owned)),
+      time_(time),
+      start_(std::make_unique<StartWindow>(std::move(folder))),
+      stage_(std::make_unique<StageScreen>(*start_, time_)) {
   StageEnding::openResults = [](StartWindow& start, const QRect& geometry) { ResultsWindow::open(start, geometry); };
 }
 

@@ -1,32 +1,26 @@
 #include "dialogs/confirmation_box.h"
 
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 namespace tessarin {
 
-ConfirmationRequest confirmationRequest;
-QPointer<QMessageBox> confirmationBoxHwnd;
-
-namespace {
-
-// What the auto-answer tick works on while a box is open.
-ConfirmationRequest* requestInUse = nullptr;
-QPointer<QTimer> timerInUse;
-
-// A message box that announces itself as open the moment it is shown.
-class ConfirmationBox final : public QMessageBox {
+// A message box that tells its ConfirmationBox the moment it is shown.
+class ConfirmationDialog final : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  ConfirmationDialog(ConfirmationBox& box, QWidget* owner) : QMessageBox(owner), box_(box) {}
 
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    confirmationBoxHwnd = this;
+    box_.shown(this);
   }
+
+ private:
+  ConfirmationBox& box_;
 };
 
+namespace {
 QMessageBox::ButtonRole roleOf(int id) {
   switch (id) {
     case confirmationYes:
@@ -37,32 +31,36 @@ QMessageBox::ButtonRole roleOf(int id) {
       return QMessageBox::InvalidRole;
   }
 }
-
 }  // namespace
 
-QAbstractButton* confirmationButton(QMessageBox& box, int id) {
+ConfirmationBox::ConfirmationBox(QWidget& owner) : owner_(owner) {
+  timer_.setObjectName(QStringLiteral("trmMsgBox"));
+  timer_.setInterval(1000);
+  connect(&timer_, &QTimer::timeout, this, &ConfirmationBox::tick);
+}
+
+ConfirmationBox::~ConfirmationBox() = default;
+
+QAbstractButton* ConfirmationBox::button(QMessageBox& box, int id) {
   const QMessageBox::ButtonRole role = roleOf(id);
   if (role == QMessageBox::InvalidRole) return nullptr;
-  for (QAbstractButton* button : box.buttons())
-    if (box.buttonRole(button) == role) return button;
+  for (QAbstractButton* b : box.buttons())
+    if (box.buttonRole(b) == role) return b;
   return nullptr;
 }
 
-int showConfirmation(ConfirmationRequest& request, QWidget& form) {
-  QPointer<QTimer> timer = form.findChild<QTimer*>(QStringLiteral("trmMsgBox"));
-  if (!timer) return confirmationNotShown;
-
-  request.tickCount = 0;
-  timer->setInterval(std::max(0, request.tickInterval));
+int ConfirmationBox::ask(const ConfirmationRequest& request) {
+  request_ = request;
+  counter_.start(request.autoAnswerTicks);
+  open_ = nullptr;
+  timer_.setInterval(std::max(0, request.tickInterval));
   if (request.autoAnswer)
-    timer->start();
+    timer_.start();
   else
-    timer->stop();
-  requestInUse = &request;
-  timerInUse = timer;
+    timer_.stop();
 
   // On the heap: the owner may go away while the box is open, and takes the box with it.
-  QPointer<QMessageBox> box = new ConfirmationBox(request.ownerHwnd);
+  QPointer<QMessageBox> box = new ConfirmationDialog(*this, &owner_);
   box->setWindowTitle(request.caption);
   box->setTextFormat(Qt::PlainText);
   box->setText(request.text);
@@ -76,27 +74,24 @@ int showConfirmation(ConfirmationRequest& request, QWidget& form) {
   box->exec();
   const bool answeredYes = box && box->clickedButton() == yes;
 
-  if (timer) timer->stop();
-  requestInUse = nullptr;
-  timerInUse = nullptr;
-  delete box;  // also clears confirmationBoxHwnd
+  timer_.stop();
+  open_ = nullptr;
+  delete box;
   return answeredYes ? confirmationYes : confirmationNo;
 }
 
-void autoAnswerTick() {
-  if (!confirmationBoxHwnd || !requestInUse) return;
-  ConfirmationRequest& request = *requestInUse;
-  ++request.tickCount;
-  if (request.tickCount != request.autoAnswerTicks) return;
-
-  if (timerInUse) timerInUse->stop();
-  // The click closes the box at once, so nobody finds the box gone from
-  // confirmationBoxHwnd while it is still on screen.
-  if (QAbstractButton* button = confirmationButton(*confirmationBoxHwnd, request.autoAnswerButton)) {
-    button->setFocus();
-    button->click();
+void ConfirmationBox::tick() {
+  if (!open_) return;
+  if (!counter_.tick()) return;
+  timer_.stop();
+  // The click closes the box at once, so nobody finds the box gone from isOpen() while it is
+  // still on screen.
+  QPointer<QMessageBox> box = open_;
+  open_ = nullptr;
+  if (QAbstractButton* b = button(*box, request_.autoAnswerButton)) {
+    b->setFocus();
+    b->click();
   }
-  confirmationBoxHwnd = nullptr;
 }
 
 }  // namespace tessarin

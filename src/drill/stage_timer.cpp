@@ -9,7 +9,8 @@ void StageTimer::reset(int stageTime, bool shown) {
   *this = StageTimer{};
   stageTime_ = stageTime;
   shown_ = shown;
-  if (shown_) shownText_ = clockText(stageTime_);
+  if (shown_) initialText_ = clockText(stageTime_);
+  shownText_ = initialText_;
 }
 
 void StageTimer::start(double reading) {

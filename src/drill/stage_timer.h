@@ -33,12 +33,17 @@ class StageTimer {
   // A click on the clock: remaining and elapsed time change places at the next repaint.
   void toggleMode() { showRemaining_ = !showRemaining_; }
 
+  // The reading measuring starts from: the countdown's start until the clock starts, then the
+  // clock's start.
+  double startReading() const { return start_; }
   int stageTime() const { return stageTime_; }
   bool shown() const { return shown_; }
   bool started() const { return started_; }
   bool running() const { return running_; }
   bool showRemaining() const { return showRemaining_; }
   float elapsed() const { return elapsed_; }
+  // What the clock area shows when it is (re)placed: the whole stage time, "" while not shown.
+  const std::string& initialText() const { return initialText_; }
   // What the clock area shows ("" while the clock is not shown), and the candidate text of the
   // last repaint, on which the painting centres.
   const std::string& shownText() const { return shownText_; }
@@ -53,6 +58,7 @@ class StageTimer {
   bool showRemaining_ = true;
   float elapsed_ = 0.0f;
   long lastCandidateSecond_ = -1;  // the whole second of the last candidate looked at
+  std::string initialText_;
   std::string shownText_;
   std::string candidateText_;  // "" until the first repaint after the start
 };

@@ -1,13 +1,11 @@
 #include "stage/answer_grid.h"
 
-#include <algorithm>
+#include <optional>
 
+#include "drill/stage_model.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "stage/column_markers.h"
-#include "stage/question_list.h"
-#include "stage/stage_ending.h"
 #include "stage/stage_window.h"
 
 namespace tessarin {
@@ -25,7 +23,7 @@ AnswerGrid::AnswerGrid(StageWindow& stage) : stage_(stage) { wireHandlers(); }
 
 void AnswerGrid::setUp() {
   CellGrid& g = *stage_.gSoru();
-  const int d = stage_.fields().dividendDigits();
+  const int d = stage_.model().dividendDigits();
   g.setColumnCount(d + 2);
   g.setRowCount(9);
   for (int c = 0; c < d + 2; ++c) {
@@ -46,162 +44,98 @@ void AnswerGrid::setUp() {
   g.setBorder(CellRange(5, 1, 5, d), CellGrid::BottomEdge, 2, Qt::black);
   g.setBorder(CellRange(6, 1, 6, d), CellGrid::TopEdge, 2, Qt::black);
   g.setBackground(CellRange(8, 1, 8, d), kAnswerColour);
-  const StageFields& f = stage_.fields();
-  g.setBackground(CellRange(kAnswerRow, f.firstAnswerColumn(), kAnswerRow, f.lastAnswerColumn()), kAnswerColour);
+  const AnswerCells& cells = stage_.model().cells();
+  g.setBackground(CellRange(kAnswerRow, cells.firstColumn(), kAnswerRow, cells.lastColumn()), kAnswerColour);
 }
 
 bool AnswerGrid::isAnswerCell(const CellPos& cell) const {
-  const StageFields& f = stage_.fields();
-  return cell.row == kAnswerRow && cell.col >= f.firstAnswerColumn() && cell.col <= f.lastAnswerColumn();
+  return cell.row == kAnswerRow && stage_.model().cells().isAnswerColumn(cell.col);
 }
 
 void AnswerGrid::wireHandlers() {
   CellGrid& g = *stage_.gSoru();
+  // The cursor moves only where the model puts it: a click on an answer cell asks the model.
   g.handlers.beforeCurrentChange = [this](CellPos, CellPos to) {
-    if (stage_.fields().settingUp) return true;
-    if (!isAnswerCell(to)) {
-      stage_.gSoru()->startEdit();
-      return false;
-    }
-    return true;
+    if (to.row == kAnswerRow && to.col == stage_.model().cells().cursor()) return true;
+    if (to.row == kAnswerRow && stage_.model().clickAnswerColumn(to.col)) return true;
+    stage_.gSoru()->startEdit();
+    return false;
   };
-  g.handlers.currentChanged = [this](CellPos, CellPos to) {
-    if (stage_.fields().settingUp) return;
-    if (to.col >= stage_.fields().firstAnswerColumn()) {
-      colourAnswerCells();
-      stage_.gSoru()->startEdit();
-    }
+  g.handlers.currentChanged = [this](CellPos, CellPos) {
+    colourAnswerCells();
+    stage_.gSoru()->startEdit();
   };
   g.handlers.beforeEdit = [this](CellPos cell) { return isAnswerCell(cell); };
   g.handlers.focusReceived = [this] { stage_.gSoru()->startEdit(); };
+  // Every typed character goes to the model, which keeps digits and drops the rest; the cells
+  // are then drawn from the model, never typed into directly.
   g.handlers.characterTyped = [this](CellPos, QChar& ch) {
-    if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
-      moveAfterDigit_ = true;
-    } else if (ch != QChar(8) && ch != QChar(10) && ch != QChar(13)) {
-      ch = QChar();  // anything else is discarded
-    }
+    const char typed = ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '\0';
+    ch = QChar();
+    stage_.render(stage_.model().typeCharacter(typed, stage_.now()));
   };
-  g.handlers.textEdited = [this](CellPos cell) {
-    storeAnswer();
-    if (!moveAfterDigit_) return;
-    moveAfterDigit_ = false;
-    // The digit has landed; the cursor moves on one answer cell in the entry direction.
-    const StageFields& f = stage_.fields();
-    if (f.rightToLeft && cell.col != f.firstAnswerColumn()) stage_.gSoru()->setCurrentCell(kAnswerRow, cell.col - 1);
-    if (!f.rightToLeft && cell.col != f.lastAnswerColumn()) stage_.gSoru()->setCurrentCell(kAnswerRow, cell.col + 1);
-  };
-  g.handlers.keyPressed = [this](CellPos cell, int key, Qt::KeyboardModifiers modifiers) {
-    return keyPressed(cell, key, int(modifiers));
+  g.handlers.keyPressed = [this](CellPos, int key, Qt::KeyboardModifiers modifiers) {
+    return keyPressed(key, modifiers);
   };
 }
 
 void AnswerGrid::colourAnswerCells() {
+  const AnswerCells& cells = stage_.model().cells();
+  if (!cells.cursorLit()) return;
   CellGrid& g = *stage_.gSoru();
-  const StageFields& f = stage_.fields();
-  g.setBackground(CellRange(kAnswerRow, f.firstAnswerColumn(), kAnswerRow, f.lastAnswerColumn()), kAnswerColour);
-  const CellPos current = g.currentCell();
-  g.setBackground(CellRange(current.row, current.col), kCurrentAnswerColour);
+  g.setBackground(CellRange(kAnswerRow, cells.firstColumn(), kAnswerRow, cells.lastColumn()), kAnswerColour);
+  g.setBackground(CellRange(kAnswerRow, cells.cursor()), kCurrentAnswerColour);
 }
 
-bool AnswerGrid::keyPressed(const CellPos& cell, int key, int modifiers) {
-  StageFields& f = stage_.fields();
-  const bool keypad = (modifiers & Qt::KeypadModifier) != 0;
-  CellGrid& g = *stage_.gSoru();
-  if (keypad && key == Qt::Key_Asterisk) {
-    stage_.markers().toggleMarker(-1);
-    return true;
-  }
-  if (keypad && key == Qt::Key_Plus) {
-    if (f.currentQuestion < 10) switchToQuestion(f.currentQuestion + 1);
-    return true;
-  }
-  if (keypad && key == Qt::Key_Minus) {
-    if (f.currentQuestion > 1) switchToQuestion(f.currentQuestion - 1);
-    return true;
-  }
-  if (key == Qt::Key_Left || key == Qt::Key_Right) {
-    // Always to the neighbouring answer cell, never beyond the first or last one.
-    const int step = key == Qt::Key_Left ? -1 : 1;
-    const int to = cell.col + step;
-    if (to >= f.firstAnswerColumn() && to <= f.lastAnswerColumn()) g.setCurrentCell(kAnswerRow, to);
-    return true;
-  }
+bool AnswerGrid::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
+  const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+  std::optional<StageKey> stageKey;
+  if (keypad && key == Qt::Key_Asterisk) stageKey = StageKey::KeypadStar;
+  if (keypad && key == Qt::Key_Plus) stageKey = StageKey::KeypadPlus;
+  if (keypad && key == Qt::Key_Minus) stageKey = StageKey::KeypadMinus;
+  if (key == Qt::Key_Left) stageKey = StageKey::Left;
+  if (key == Qt::Key_Right) stageKey = StageKey::Right;
+  if (key == Qt::Key_Backspace) stageKey = StageKey::Backspace;
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    enterPressed();
-    return true;
+    stage_.gSoru()->endEdit();
+    stageKey = StageKey::Enter;
   }
-  return false;
-}
-
-void AnswerGrid::enterPressed() {
-  StageFields& f = stage_.fields();
-  stage_.gSoru()->endEdit();
-  if (allAnswered()) {
-    stage_.ending().confirmFinish();
-    return;
-  }
-  stage_.questionList().markCurrentQuestion(true);
-  f.currentQuestion = f.currentQuestion == 10 ? 1 : f.currentQuestion + 1;
-  stage_.questionList().markCurrentQuestion(false);
+  if (!stageKey) return false;
+  stage_.render(stage_.model().press(*stageKey, stage_.now()));
+  return true;
 }
 
 void AnswerGrid::showQuestion() {
   CellGrid& g = *stage_.gSoru();
-  const StageFields& f = stage_.fields();
-  const int d = f.dividendDigits();
-  const int first = f.firstAnswerColumn();
-  const int last = f.lastAnswerColumn();
-  const pugi::xml_node q = questionElement(f.stageElement, f.currentQuestion);
+  g.endEdit();
+  const StageModel& model = stage_.model();
+  const AnswerCells& cells = model.cells();
+  const int d = model.dividendDigits();
+  const pugi::xml_node q = questionElement(model.stageElement(), model.currentQuestion());
   const std::string dividend = attributeText(q, kDividendAttribute);
   const std::string divisor = attributeText(q, kDivisorAttribute);
-  for (int k = 1; k <= d; ++k)
-    g.setText(CellRange(kDividendRow, k),
-              k <= int(dividend.size()) ? QString(QLatin1Char(dividend[k - 1])) : QString());
-  for (int k = 1; k <= last - first + 1; ++k)
-    g.setText(CellRange(kDivisorRow, first - 1 + k),
-              k <= int(divisor.size()) ? QString(QLatin1Char(divisor[k - 1])) : QString());
-
-  const std::string answer = attributeText(q, kAnswerAttribute);
-  const int n = static_cast<int>(answer.size());
+  const auto digit = [](const std::string& number, int k) {
+    return k <= static_cast<int>(number.size()) ? QString(QLatin1Char(number[static_cast<std::size_t>(k - 1)]))
+                                                : QString();
+  };
+  for (int k = 1; k <= d; ++k) g.setText(CellRange(kDividendRow, k), digit(dividend, k));
+  for (int k = 1; k <= cells.lastColumn() - cells.firstColumn() + 1; ++k)
+    g.setText(CellRange(kDivisorRow, cells.firstColumn() - 1 + k), digit(divisor, k));
   g.setText(CellRange(kAnswerRow, 1, kAnswerRow, d), QString());
-  for (int k = 1; k <= n; ++k) {
-    const int col = f.rightToLeft ? last - (n - k) : first + k - 1;
-    const char ch = answer[static_cast<std::size_t>(k - 1)];
-    if (ch != ' ' && col >= first && col <= last) g.setText(CellRange(kAnswerRow, col), QString(QLatin1Char(ch)));
-  }
-  const int cells = last - first + 1;
-  const int start = f.rightToLeft ? (n == cells ? last : last - n) : (n == cells ? first : first + n);
-  g.setCurrentCell(kAnswerRow, std::clamp(start, first, last));
-
-  stage_.markers().clear();
-  g.startEdit();
+  showAnswer();
   stage_.focusAnswerGrid();
 }
 
-void AnswerGrid::storeAnswer() {
-  const CellGrid& g = *stage_.gSoru();
-  const StageFields& f = stage_.fields();
-  QString typed;
-  for (int col = f.firstAnswerColumn(); col <= f.lastAnswerColumn(); ++col) {
-    const QString cell = g.text(kAnswerRow, col);
-    typed += cell.isEmpty() ? QStringLiteral(" ") : cell.left(1);
+void AnswerGrid::showAnswer() {
+  CellGrid& g = *stage_.gSoru();
+  const AnswerCells& cells = stage_.model().cells();
+  for (int col = cells.firstColumn(); col <= cells.lastColumn(); ++col) {
+    const char ch = cells.at(col);
+    g.setText(CellRange(kAnswerRow, col), ch == ' ' ? QString() : QString(QLatin1Char(ch)));
   }
-  const pugi::xml_node q = questionElement(f.stageElement, f.currentQuestion);
-  setAttributeText(q, kAnswerAttribute, typed.trimmed().toStdString());
-  stage_.questionList().setAnswerText(f.currentQuestion, typed);
-}
-
-bool AnswerGrid::allAnswered() const {
-  for (int n = 1; n <= 10; ++n)
-    if (attributeText(questionElement(stage_.fields().stageElement, n), kAnswerAttribute).empty()) return false;
-  return true;
-}
-
-void AnswerGrid::switchToQuestion(int n) {
-  stage_.gSoru()->endEdit();
-  stage_.questionList().markCurrentQuestion(true);
-  stage_.fields().currentQuestion = static_cast<std::int16_t>(n);
-  stage_.questionList().markCurrentQuestion(false);
+  g.setCurrentCell(kAnswerRow, cells.cursor());
+  colourAnswerCells();
+  g.startEdit();
 }
 
 }  // namespace tessarin

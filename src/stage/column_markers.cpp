@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "assets/asset_names.h"
+#include "drill/stage_model.h"
 #include "platform/cell_grid.h"
 #include "skin/hand_pointer.h"
 #include "stage/stage_window.h"
@@ -54,7 +55,7 @@ void ColumnMarkers::create(int count) {
   boxes_.clear();
   for (int i = 0; i < count; ++i) {
     auto* box = new MarkerBox(stage_.pSoruAlt(), i);
-    box->onClick = [this](int index) { toggleMarker(index); };
+    box->onClick = [this](int index) { stage_.render(stage_.model().clickMarker(index)); };
     box->show();
     boxes_.push_back(box);
   }
@@ -70,36 +71,13 @@ void ColumnMarkers::place() {
   }
 }
 
-void ColumnMarkers::toggleMarker(int index) {
-  const int d = count();
-  if (d == 0) return;
-  if (index >= 0 && index < d) {
-    MarkerBox* box = marker(index);
-    box->setMarked(!box->isSet());
-  } else if (index < 0) {
-    // From the right: set them one by one, then empty them one by one, and start over.
-    const bool emptying = marker(d - 1)->isSet();
-    for (MarkerBox* box : boxes_) {
-      if (box->isSet() == emptying) {
-        box->setMarked(!emptying);
-        break;
-      }
-    }
-  }
-  repaintHighlight();
-}
-
-void ColumnMarkers::repaintHighlight() {
+void ColumnMarkers::show() {
+  const MarkerRow& row = stage_.model().markers();
+  for (MarkerBox* box : boxes_) box->setMarked(row.isSet(box->index()));
+  if (boxes_.empty()) return;
   CellGrid& g = *stage_.gSoru();
-  const int d = count();
-  g.setBackground(CellRange(1, 1, 4, d), QColor());
-  for (MarkerBox* box : boxes_)
-    if (box->isSet()) g.setBackground(CellRange(1, d - box->index(), 4, d - box->index()), kHighlight);
-}
-
-void ColumnMarkers::clear() {
-  for (MarkerBox* box : boxes_) box->setMarked(false);
-  if (!boxes_.empty()) stage_.gSoru()->setBackground(CellRange(1, 1, 4, count()), QColor());
+  g.setBackground(CellRange(1, 1, 4, count()), QColor());
+  for (int column : row.highlightedColumns()) g.setBackground(CellRange(1, column, 4, column), kHighlight);
 }
 
 }  // namespace tessarin

@@ -28,7 +28,8 @@ class MarkerBox : public QFrame {
 };
 
 // pIsaret: one marker above each dividend column, marker i above column D - i of the answer
-// grid. A set marker highlights its column from the dividend row down to the divisor row.
+// grid. It draws the stage model's markers (a set marker highlights its column from the
+// dividend row down to the divisor row) and hands clicks on them to the model.
 class ColumnMarkers {
  public:
   explicit ColumnMarkers(StageWindow& stage);
@@ -37,17 +38,13 @@ class ColumnMarkers {
   void create(int count);
   // Places the markers over the answer grid's digit columns.
   void place();
-  // Toggles marker index; a negative index takes the next marker in keyboard order.
-  void toggleMarker(int index);
-  // Empties every marker and removes every column highlight.
-  void clear();
+  // Draws the markers and the column highlights as the model has them.
+  void show();
 
   int count() const { return static_cast<int>(boxes_.size()); }
   MarkerBox* marker(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
 
  private:
-  void repaintHighlight();
-
   StageWindow& stage_;
   std::vector<MarkerBox*> boxes_;
 };

@@ -6,8 +6,8 @@ namespace tessarin {
 
 class StageWindow;
 
-// The concentration countdown: a large two-digit number over the stage that counts the chosen
-// time down to "00", then hands over to the stage clock and to the answer entry.
+// The concentration countdown on screen: the model's countdown number, large over the stage,
+// repainted on every 10 ms tick; at zero it hands over to the stage clock and the answer entry.
 class Concentration {
  public:
   explicit Concentration(StageWindow& stage);
@@ -19,9 +19,6 @@ class Concentration {
 
   // The number painted last.
   const QString& shownText() const { return shown_; }
-
-  // The rightmost two characters of "0" followed by the number: 3 gives "03", 60 gives "60".
-  static QString countdownText(int seconds);
 
  private:
   void paintNumber(const QString& text);

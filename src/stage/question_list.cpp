@@ -1,11 +1,11 @@
 #include "stage/question_list.h"
 
+#include "drill/stage_model.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "skin/hand_pointer.h"
 #include "skin/question_block_colours.h"
-#include "stage/answer_grid.h"
 #include "stage/stage_window.h"
 
 namespace tessarin {
@@ -16,6 +16,8 @@ const QColor kListText(0x40, 0x40, 0x40);
 const QColor kCurrentText(0x01, 0x01, 0x01);
 const QColor& kAnswerCell = blockColours::answerCell;
 const QColor kCurrentAnswerCell(0xF7, 0xFF, 0xD8);
+const QColor kNormalQuestionColour(0xD7, 0xE5, 0xF8);
+const QColor kCurrentQuestionColour(0xE5, 0xF9, 0x80);
 const QColor& kLight = blockColours::lightLine;
 const QColor& kDark = blockColours::darkLine;
 }  // namespace
@@ -24,8 +26,9 @@ QuestionList::QuestionList(StageWindow& stage) : stage_(stage) { wireHandlers();
 
 void QuestionList::setUp() {
   CellGrid& g = *stage_.gTumSorular();
-  StageFields& f = stage_.fields();
-  const int d = f.dividendDigits();
+  const StageModel& model = stage_.model();
+  const int d = model.dividendDigits();
+  marked_ = 0;
   g.setFocusPolicy(Qt::NoFocus);
   g.setColumnCount(21);
   g.setRowCount(15);
@@ -46,14 +49,12 @@ void QuestionList::setUp() {
   for (int r : {3, 10}) g.setRowHeight(r, 4);
 
   for (int n = 1; n <= 10; ++n) {
-    const pugi::xml_node q = questionElement(f.stageElement, n);
+    const pugi::xml_node q = questionElement(model.stageElement(), n);
     const int r = bandOffset(n), c = columnOffset(n);
     g.setText(CellRange(r + 2, c + 2), QString::fromStdString(attributeText(q, kDividendAttribute)));
     g.setText(CellRange(r + 4, c + 2), QString::fromStdString(attributeText(q, kDivisorAttribute)));
     g.setText(CellRange(r + 5, c + 2), QString());
   }
-  f.normalQuestionColour = QColor(0xD7, 0xE5, 0xF8);
-  f.currentQuestionColour = QColor(0xE5, 0xF9, 0x80);
   for (int n = 1; n <= 10; ++n) {
     const int r = bandOffset(n), c = columnOffset(n);
     g.setBorder(CellRange(r + 1, c, r + 6, c), CellGrid::RightEdge, 1, kLight);
@@ -69,35 +70,33 @@ void QuestionList::setUp() {
 
 void QuestionList::colourBlock(int n, bool current) {
   CellGrid& g = *stage_.gTumSorular();
-  const StageFields& f = stage_.fields();
   const int r = bandOffset(n), c = columnOffset(n);
   const CellRange block(r + 1, c + 1, r + 6, c + 3);
-  g.setBackground(block, current ? f.currentQuestionColour : f.normalQuestionColour);
+  g.setBackground(block, current ? kCurrentQuestionColour : kNormalQuestionColour);
   g.setTextColor(block, current ? kCurrentText : QColor());
   g.setBackground(CellRange(r + 5, c + 2), current ? kCurrentAnswerCell : kAnswerCell);
 }
 
-void QuestionList::markCurrentQuestion(bool unmark) {
-  const int n = stage_.fields().currentQuestion;
-  if (n < 1 || n > 10) return;
-  colourBlock(n, !unmark);
-  if (!unmark) stage_.answerGrid().showQuestion();
+void QuestionList::markCurrentQuestion() {
+  const int n = stage_.model().currentQuestion();
+  if (n == marked_ || n < 1 || n > 10) return;
+  if (marked_ != 0) colourBlock(marked_, false);
+  colourBlock(n, true);
+  marked_ = n;
 }
 
-void QuestionList::setAnswerText(int n, const QString& typed) {
-  stage_.gTumSorular()->setText(CellRange(bandOffset(n) + 5, columnOffset(n) + 2), typed);
+void QuestionList::showAnswer() {
+  const StageModel& model = stage_.model();
+  const int n = model.currentQuestion();
+  stage_.gTumSorular()->setText(CellRange(bandOffset(n) + 5, columnOffset(n) + 2),
+                                QString::fromStdString(model.typedAnswer(n)));
 }
 
 void QuestionList::wireHandlers() {
   CellGrid& g = *stage_.gTumSorular();
   g.handlers.mousePressed = [this](const CellMouseEvent& e) {
     const QVariant number = stage_.gTumSorular()->data(e.cell.row, e.cell.col);
-    if (!number.isValid()) return;
-    StageFields& f = stage_.fields();
-    if (number.toInt() == f.currentQuestion) return;
-    markCurrentQuestion(true);
-    f.currentQuestion = static_cast<std::int16_t>(number.toInt());
-    markCurrentQuestion(false);
+    if (number.isValid()) stage_.render(stage_.model().clickQuestion(number.toInt()));
   };
   g.handlers.mouseMoved = [this](const CellMouseEvent& e) {
     CellGrid* list = stage_.gTumSorular();

@@ -4,10 +4,10 @@
 #include <QTimer>
 
 #include "dialogs/confirmation_box.h"
+#include "drill/stage_model.h"
 #include "engine/number_format.h"
 #include "engine/stage_document.h"
 #include "platform/user_locale.h"
-#include "stage/stage_clock.h"
 #include "stage/stage_window.h"
 #include "start/start_window.h"
 
@@ -17,29 +17,15 @@ std::function<void(StartWindow&, const QRect&)> StageEnding::openResults;
 
 StageEnding::StageEnding(StageWindow& stage) : stage_(stage) {}
 
-int StageEnding::autoAnswerCount() const {
-  const StageFields& f = stage_.fields();
-  const float left = static_cast<float>(f.stageTime) - f.elapsedTime;
-  const int remaining = static_cast<int>(roundHalfEven(left));
-  return remaining < 5 ? remaining : 5;
-}
-
 int StageEnding::ask(const char* question) {
-  ConfirmationRequest& request = confirmationRequest;
-  request = ConfirmationRequest{};
-  request.hookHwnd = &stage_;
-  request.ownerHwnd = &stage_;
-  request.style = confirmationStyleYesNoQuestion;
+  ConfirmationRequest request;
   request.autoAnswer = true;
-  request.autoAnswerTicks = autoAnswerCount();
+  request.autoAnswerTicks = stage_.model().autoAnswerCount();
   request.tickInterval = 1000;
   request.autoAnswerButton = confirmationNo;
-  request.tickCount = 0;
   request.caption = QStringLiteral("QUORVEL");
   request.text = QString::fromLatin1(question);
-  confirmationBoxHwnd = nullptr;
-  const int reply = showConfirmation(request, stage_);
-  confirmationBoxHwnd = nullptr;
+  const int reply = stage_.confirmationBox().ask(request);
   // The keyboard goes back to the answer entry, whichever window the system activates next.
   stage_.activateWindow();
   stage_.focusAnswerGrid();
@@ -47,7 +33,10 @@ int StageEnding::ask(const char* question) {
 }
 
 void StageEnding::confirmGoBack() {
-  if (ask("Do you want to go back?") != confirmationYes) return;
+  const bool yes = ask("Do you want to go back?") == confirmationYes;
+  StageModel& model = stage_.model();
+  if (model.replyOutcome(Confirmation::GoBack, yes) != ReplyOutcome::Leave) return;
+  model.leave();
   stage_.trmConcentration()->stop();
   StartWindow& start = stage_.start();
   start.setStageActive(0);
@@ -57,22 +46,16 @@ void StageEnding::confirmGoBack() {
 }
 
 void StageEnding::confirmFinish() {
-  const int reply = ask("Do you want to finish this stage?");
-  const StageClock& clock = stage_.clock();
-  // A "No" finishes only a stage whose clock stopped at its limit while the box was open; before
-  // the countdown has handed over, nothing has been measured yet and the stage goes on.
-  if (reply == confirmationYes || (clock.started() && !clock.running())) finishStage();
+  const bool yes = ask("Do you want to finish this stage?") == confirmationYes;
+  if (stage_.model().replyOutcome(Confirmation::Finish, yes) == ReplyOutcome::Finish) finishStage();
 }
 
 void StageEnding::finishStage() {
-  if (finished_) return;
-  finished_ = true;
-  StageFields& f = stage_.fields();
+  StageModel& model = stage_.model();
+  const std::optional<float> used = model.finish(stage_.now());
+  if (!used) return;
   stage_.trmSure()->stop();
-  stage_.clock().measure();
-  float used = static_cast<float>(roundHalfEven(f.elapsedTime, 2));
-  if (used > f.stageTime) used = f.stageTime;
-  setAttributeText(f.stageElement, kUsedTimeAttribute, formatShortest(used, userNumberFormat()));
+  setAttributeText(model.stageElement(), kUsedTimeAttribute, formatShortest(*used, userNumberFormat()));
 
   StartWindow& start = stage_.start();
   if (openResults) openResults(start, QRect(start.x(), start.y() + 25, start.width(), start.height() - 25));

@@ -4,13 +4,13 @@
 
 namespace tessarin {
 
-StageScreen::StageScreen(StartWindow& start) : start_(start) {
+StageScreen::StageScreen(StartWindow& start, TimeSource& time) : start_(start), time_(time) {
   start_.openStageScreen = [this](StartWindow&, const QRect& geometry) { open(geometry); };
 }
 
 void StageScreen::open(const QRect& geometry) {
   if (window_) window_->unload();
-  window_ = new StageWindow(fields_, start_);
+  window_ = new StageWindow(model_, start_, time_);
   window_->setGeometry(geometry);
   window_->show();
   window_->raise();

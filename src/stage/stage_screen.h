@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "stage/stage_fields.h"
+#include "drill/stage_model.h"
 #include "stage/stage_window.h"
 
 class QRect;
@@ -10,15 +10,16 @@ class QRect;
 namespace tessarin {
 
 class StartWindow;
+class TimeSource;
 
 // The stage screen as the program knows it: one object for the whole run, whose window is made
-// afresh for every stage while its fields carry over.
+// afresh for every stage while its model carries over.
 class StageScreen {
  public:
-  // Lets the start window's "START" open the stage screen.
-  explicit StageScreen(StartWindow& start);
+  // Lets the start window's "START" open the stage screen; every stage reads `time`.
+  StageScreen(StartWindow& start, TimeSource& time);
 
-  StageFields& fields() { return fields_; }
+  StageModel& model() { return model_; }
   // The open stage window, null when none is open.
   StageWindow* window() const { return window_.data(); }
 
@@ -27,7 +28,8 @@ class StageScreen {
 
  private:
   StartWindow& start_;
-  StageFields fields_;
+  TimeSource& time_;
+  StageModel model_;
   QPointer<StageWindow> window_;
 };
 

@@ -2,10 +2,10 @@
 
 #include <QEvent>
 #include <QTimer>
-#include <charconv>
 
 #include "dialogs/confirmation_box.h"
-#include "engine/question_generator.h"
+#include "drill/stage_model.h"
+#include "drill/time_source.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "platform/loaded_windows.h"
@@ -35,8 +35,8 @@ QTimer* makeTimer(QObject* parent, const char* name, int interval) {
 }
 }  // namespace
 
-StageWindow::StageWindow(StageFields& fields, StartWindow& start)
-    : PictureArea(&start, Qt::Window | Qt::FramelessWindowHint), fields_(fields), start_(start) {
+StageWindow::StageWindow(StageModel& model, StartWindow& start, TimeSource& time)
+    : PictureArea(&start, Qt::Window | Qt::FramelessWindowHint), model_(model), start_(start), time_(time) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setBackgroundColor(kScreenColour);
   setFont(makeFont(Face::Tahoma, 8.25));
@@ -46,31 +46,15 @@ StageWindow::StageWindow(StageFields& fields, StartWindow& start)
   createControls();
 
   // Set-up, in this order.
-  fields_.settingUp = true;
   btnBack_->clearHoverFlag();
   btnFinish_->clearHoverFlag();
-
-  const SettingsChoices choices = readSettings(start_.settingsDoc());
-  fields_.rightToLeft = choices.entryDirection == 0;
-  fields_.questionType = static_cast<std::uint8_t>(choices.questionType);
-  fields_.timerEnabled = choices.timer == 0;
-  int concentration = 60;
-  const std::string& text = choices.concentrationTime;
-  std::from_chars(text.data(), text.data() + text.size(), concentration);
-  fields_.concentrationTime = static_cast<std::int16_t>(concentration);
-
-  fields_.stageTime = static_cast<std::int16_t>(stageTimeForType(fields_.questionType));
-  fields_.showRemaining = true;
-  fields_.elapsedTime = 0.0f;
-  fields_.lastClockText.clear();
-
-  fields_.stageElement = generateQuestions(start_.stageDoc(), fields_.questionType, fields_.stageTime);
-  markers_->create(fields_.dividendDigits());
+  model_.setUp(readSettings(start_.settingsDoc()), start_.stageDoc());
+  markers_->create(model_.dividendDigits());
   questionList_->setUp();
-  fields_.listGridWidth = static_cast<std::int16_t>(gTumSorular_->contentSize().width());
+  listGridWidth_ = gTumSorular_->contentSize().width();
   answerGrid_->setUp();
-  fields_.questionGridWidth = static_cast<std::int16_t>(gSoru_->contentSize().width() + 2);
-  fields_.questionGridHeight = static_cast<std::int16_t>(gSoru_->contentSize().height() + 2);
+  questionGridWidth_ = gSoru_->contentSize().width() + 2;
+  questionGridHeight_ = gSoru_->contentSize().height() + 2;
 }
 
 StageWindow::~StageWindow() { LoadedWindows::remove(this); }
@@ -78,7 +62,8 @@ StageWindow::~StageWindow() { LoadedWindows::remove(this); }
 void StageWindow::createControls() {
   trmConcentration_ = makeTimer(this, "trmConcentration", 10);
   trmSure_ = makeTimer(this, "trmSure", 10);
-  trmMsgBox_ = makeTimer(this, "trmMsgBox", 1000);
+  confirmationBox_ = std::make_unique<ConfirmationBox>(*this);
+  confirmationBox_->timer().setTimerType(Qt::PreciseTimer);
 
   picTime_ = new PictureArea(this);
   picTime_->setBackgroundColor(QColor(0xD7, 0xE5, 0xF8));
@@ -121,7 +106,35 @@ void StageWindow::createControls() {
   connect(btnBack_, &SkinButton::clicked, this, [this] { ending_->confirmGoBack(); });
   connect(btnCancel_, &SkinButton::clicked, this, [this] { ending_->confirmGoBack(); });
   connect(btnFinish_, &SkinButton::clicked, this, [this] { ending_->confirmFinish(); });
-  connect(trmMsgBox_, &QTimer::timeout, this, [] { autoAnswerTick(); });
+}
+
+QTimer* StageWindow::trmMsgBox() const { return &confirmationBox_->timer(); }
+
+double StageWindow::now() { return time_.monotonicSeconds(); }
+
+void StageWindow::render(StageChange change) {
+  switch (change) {
+    case StageChange::Nothing:
+      return;
+    case StageChange::Answer:
+      answerGrid_->showAnswer();
+      questionList_->showAnswer();
+      return;
+    case StageChange::Cursor:
+      answerGrid_->showAnswer();
+      return;
+    case StageChange::Question:
+      questionList_->markCurrentQuestion();
+      answerGrid_->showQuestion();
+      markers_->show();
+      return;
+    case StageChange::Markers:
+      markers_->show();
+      return;
+    case StageChange::AskFinish:
+      ending_->confirmFinish();
+      return;
+  }
 }
 
 void StageWindow::resizeEvent(QResizeEvent* event) {
@@ -143,15 +156,15 @@ void StageWindow::paintScreen() {
   layout.btnFinish = btnFinish_;
   layout.picConcentration = picConcentration_;
   layout.btnCancel = btnCancel_;
-  layout.listGridWidth = fields_.listGridWidth;
-  layout.questionGridWidth = fields_.questionGridWidth;
-  layout.questionGridHeight = fields_.questionGridHeight;
-  layout.settingUp = fields_.settingUp;
+  layout.listGridWidth = listGridWidth_;
+  layout.questionGridWidth = questionGridWidth_;
+  layout.questionGridHeight = questionGridHeight_;
+  layout.settingUp = model_.settingUp();
   layOutStageScreen(layout);
 }
 
 void StageWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && fields_.settingUp) firstActivation();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && model_.settingUp()) firstActivation();
   PictureArea::changeEvent(event);
 }
 
@@ -160,16 +173,14 @@ void StageWindow::showEvent(QShowEvent* event) {
   // A window manager that keeps the focus where it was would leave the stage waiting for an
   // activation that never comes: the stage starts a moment after it is shown all the same.
   QTimer::singleShot(kActivationGrace, this, [this] {
-    if (fields_.settingUp) firstActivation();
+    if (model_.settingUp()) firstActivation();
   });
 }
 
 void StageWindow::firstActivation() {
-  if (!fields_.settingUp) return;
-  fields_.currentQuestion = 1;
-  questionList_->markCurrentQuestion(false);
+  if (!model_.firstActivation(now())) return;
+  render(StageChange::Question);
   concentration_->startConcentration();
-  fields_.settingUp = false;
 }
 
 bool StageWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -180,7 +191,7 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == picTime_ && event->type() == QEvent::Resize) {
     clock_->paintInitial();
   } else if (watched == picTime_ && event->type() == QEvent::MouseButtonRelease) {
-    clock_->toggleMode();
+    model_.toggleClockMode();
   }
   return PictureArea::eventFilter(watched, event);
 }
@@ -197,7 +208,7 @@ void StageWindow::focusAnswerGrid() {
 void StageWindow::unload() {
   trmConcentration_->stop();
   trmSure_->stop();
-  trmMsgBox_->stop();
+  confirmationBox_->timer().stop();
   LoadedWindows::remove(this);
   hide();
   deleteLater();

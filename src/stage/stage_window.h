@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/picture_area.h"
-#include "stage/stage_fields.h"
 
 class QTimer;
 
@@ -13,25 +12,33 @@ namespace tessarin {
 class AnswerGrid;
 class CellGrid;
 class ColumnMarkers;
+class ConfirmationBox;
 class QuestionList;
 class SkinButton;
 class StageClock;
 class StageEnding;
+class StageModel;
 class Concentration;
 class StartWindow;
+class TimeSource;
+enum class StageChange;
 
 // frmTessarin_Main: the competition stage screen. One window per stage, over the start window
-// and 25 pixels lower; the fields it works on outlive it (StageFields).
+// and 25 pixels lower. It renders the stage model and forwards the user's keys, clicks and the
+// ticks of its timers to it; the model outlives the window.
 class StageWindow : public PictureArea {
   Q_OBJECT
  public:
-  // Runs the stage set-up: reads the stored choices, chooses the stage time, generates the ten
-  // questions and sets up the markers, the question list and the answer grid.
-  StageWindow(StageFields& fields, StartWindow& start);
+  // Runs the stage set-up: the model reads the stored choices, chooses the stage time and
+  // generates the ten questions; then the markers, the question list and the answer grid are
+  // set up. Every timing reads `time`.
+  StageWindow(StageModel& model, StartWindow& start, TimeSource& time);
   ~StageWindow() override;
 
-  StageFields& fields() { return fields_; }
+  StageModel& model() { return model_; }
   StartWindow& start() { return start_; }
+  // The monotonic reading of the time source, in seconds.
+  double now();
 
   AnswerGrid& answerGrid() { return *answerGrid_; }
   QuestionList& questionList() { return *questionList_; }
@@ -39,13 +46,14 @@ class StageWindow : public PictureArea {
   Concentration& concentration() { return *concentration_; }
   StageClock& clock() { return *clock_; }
   StageEnding& ending() { return *ending_; }
+  ConfirmationBox& confirmationBox() { return *confirmationBox_; }
 
   // Controls, by their names on the screen.
   PictureArea* picConcentration() const { return picConcentration_; }
   SkinButton* btnCancel() const { return btnCancel_; }
   QTimer* trmConcentration() const { return trmConcentration_; }
   QTimer* trmSure() const { return trmSure_; }
-  QTimer* trmMsgBox() const { return trmMsgBox_; }
+  QTimer* trmMsgBox() const;
   PictureArea* picTime() const { return picTime_; }
   CellGrid* gTumSorular() const { return gTumSorular_; }
   PictureArea* pSoruAlt() const { return pSoruAlt_; }
@@ -53,11 +61,19 @@ class StageWindow : public PictureArea {
   SkinButton* btnBack() const { return btnBack_; }
   SkinButton* btnFinish() const { return btnFinish_; }
 
+  // Sizes the layout works with: the question list's width and the answer grid's size, each
+  // with its border.
+  int listGridWidth() const { return listGridWidth_; }
+  int questionGridWidth() const { return questionGridWidth_; }
+  int questionGridHeight() const { return questionGridHeight_; }
+
+  // Draws what a key or a click changed in the model.
+  void render(StageChange change);
   // Paints the frame, the header and the layout of the screen.
   void paintScreen();
   // Hands the keyboard to the answer grid; a failure is ignored.
   void focusAnswerGrid();
-  // Closes the window; the fields stay.
+  // Closes the window; the model stays.
   void unload();
 
  protected:
@@ -74,21 +90,25 @@ class StageWindow : public PictureArea {
   void createControls();
   void firstActivation();
 
-  StageFields& fields_;
+  StageModel& model_;
   StartWindow& start_;
+  TimeSource& time_;
 
   PictureArea* picConcentration_ = nullptr;
   SkinButton* btnCancel_ = nullptr;
   QTimer* trmConcentration_ = nullptr;
   QTimer* trmSure_ = nullptr;
-  QTimer* trmMsgBox_ = nullptr;
   PictureArea* picTime_ = nullptr;
   CellGrid* gTumSorular_ = nullptr;
   PictureArea* pSoruAlt_ = nullptr;
   CellGrid* gSoru_ = nullptr;
   SkinButton* btnBack_ = nullptr;
   SkinButton* btnFinish_ = nullptr;
+  int listGridWidth_ = 0;
+  int questionGridWidth_ = 0;
+  int questionGridHeight_ = 0;
 
+  std::unique_ptr<ConfirmationBox> confirmationBox_;
   std::unique_ptr<AnswerGrid> answerGrid_;
   std::unique_ptr<QuestionList> questionList_;
   std::unique_ptr<ColumnMarkers> markers_;

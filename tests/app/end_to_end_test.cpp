@@ -50,8 +50,8 @@ class EndToEndTest : public QObject {
   // into its time limit.
   void runDrill() {
     StageFixture f;
-    f.clock.set(30000.0f);
-    f.program = std::make_unique<Program>(f.folder());
+    f.clock.set(30000.0);
+    f.makeProgram();
     QVERIFY(f.program->start());
     QVERIFY(QTest::qWaitForWindowActive(&f.start()));
 
@@ -62,16 +62,16 @@ class EndToEndTest : public QObject {
     choose(panel->timerList(), 0);
     choose(panel->concentrationTimeList(), 0);
     QVERIFY(f.pressStart());
-    QCOMPARE(int(f.fields().stageTime), 150);
+    QCOMPARE(f.model().stageTime(), 150);
 
     // The countdown runs out on the stage's own timer.
-    f.clock.advance(3.01f);
+    f.clock.advance(3.01);
     QVERIFY(waitFor([&] { return f.stage()->clock().running(); }));
     QVERIFY(!f.stage()->picConcentration()->isVisible());
 
     // Ten answers, typed units first, read from the questions themselves.
     for (int n = 1; n <= 10; ++n) {
-      QCOMPARE(int(f.fields().currentQuestion), n);
+      QCOMPARE(f.model().currentQuestion(), n);
       const std::string quotient = attributeText(f.question(n), kCorrectAnswerAttribute);
       QCOMPARE(int(quotient.size()), 3);
       for (auto digit = quotient.rbegin(); digit != quotient.rend(); ++digit)
@@ -79,9 +79,9 @@ class EndToEndTest : public QObject {
       QCOMPARE(f.answer(n), quotient);
       if (n < 10) QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
     }
-    f.clock.advance(42.371f);
+    f.clock.advance(42.371);
     {
-      BoxAnswerer answerer(pressYes);
+      BoxAnswerer answerer(f, pressYes);
       QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
       QCOMPARE(answerer.text(), QStringLiteral("Do you want to finish this stage?"));
     }
@@ -121,7 +121,7 @@ class EndToEndTest : public QObject {
     QCOMPARE(f.answer(1), std::string());
     f.endCountdown();
     {
-      BoxAnswerer answerer(pressYes);
+      BoxAnswerer answerer(f, pressYes);
       QVERIFY(clickSkinButton(f.stage()->btnBack()));
       QCOMPARE(answerer.text(), QStringLiteral("Do you want to go back?"));
     }
@@ -133,7 +133,7 @@ class EndToEndTest : public QObject {
     QVERIFY(f.pressStart());
     f.endCountdown();
     QTest::keyClick(f.stage()->gSoru(), '7');
-    f.clock.advance(150.5f);
+    f.clock.advance(150.5);
     QVERIFY(waitFor([&] { return f.stage() == nullptr && resultsOf(f) != nullptr; }));
     QCOMPARE(resultsOf(f)->gScore()->text(1, 2), QStringLiteral("150.00"));
     QCOMPARE(resultsOf(f)->gScore()->text(1, 0), QStringLiteral("0"));

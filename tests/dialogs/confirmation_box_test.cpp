@@ -16,13 +16,11 @@ using namespace tessarin;
 
 namespace {
 
-// Stands in for the stage screen: a window with the trmMsgBox timer wired to the tick.
+// Stands in for the stage screen: a window and the confirmation box it owns.
 struct StageForm {
   QWidget window;
-  QTimer* trmMsgBox = new QTimer(&window);
+  ConfirmationBox box{window};
   StageForm() {
-    trmMsgBox->setObjectName(QStringLiteral("trmMsgBox"));
-    QObject::connect(trmMsgBox, &QTimer::timeout, &autoAnswerTick);
     window.resize(400, 300);
     window.show();
   }
@@ -34,15 +32,15 @@ struct Run {
   bool watchdogFired = false;
 };
 
-// Asks with confirmationRequest on form. While the box is open and on screen, `step` runs every
+// Asks `request` through the form's box. While the box is open and on screen, `step` runs every
 // few milliseconds until it returns true. A watchdog closes any box still open after five seconds
 // and marks the run as failed: nothing else can stop a box that never answers.
-Run ask(QWidget& form, const std::function<bool(QMessageBox&)>& step) {
+Run ask(StageForm& form, const ConfirmationRequest& request, const std::function<bool(QMessageBox&)>& step) {
   Run run;
   QTimer poll;
   poll.setInterval(5);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    QMessageBox* box = confirmationBoxHwnd;
+    QMessageBox* box = form.box.openBox();
     if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
     run.sawBox = true;
     if (step(*box)) poll.stop();
@@ -56,7 +54,7 @@ Run ask(QWidget& form, const std::function<bool(QMessageBox&)>& step) {
   });
   poll.start();
   watchdog.start();
-  run.reply = showConfirmation(confirmationRequest, form);
+  run.reply = form.box.ask(request);
   return run;
 }
 
@@ -70,17 +68,17 @@ enum class Action { Enter, ClickYes, ClickNo, Escape, CloseWindow };
 class ConfirmationBoxTest : public QObject {
   Q_OBJECT
   std::unique_ptr<QTranslator> translator_;
+  ConfirmationRequest request_;
 
  private slots:
   void init() {
-    confirmationRequest = ConfirmationRequest{};
-    confirmationRequest.caption = QStringLiteral("QUORVEL");
-    confirmationRequest.text = QStringLiteral("Do you want to go back?");
-    confirmationRequest.autoAnswer = true;
-    confirmationRequest.autoAnswerTicks = 5;
-    confirmationRequest.tickInterval = 1000;
-    confirmationRequest.autoAnswerButton = confirmationNo;
-    confirmationBoxHwnd = nullptr;
+    request_ = ConfirmationRequest{};
+    request_.caption = QStringLiteral("QUORVEL");
+    request_.text = QStringLiteral("Do you want to go back?");
+    request_.autoAnswer = true;
+    request_.autoAnswerTicks = 5;
+    request_.tickInterval = 1000;
+    request_.autoAnswerButton = confirmationNo;
   }
 
   void cleanup() {
@@ -105,21 +103,20 @@ class ConfirmationBoxTest : public QObject {
       QCoreApplication::installTranslator(translator_.get());
 
     StageForm form;
-    confirmationRequest.ownerHwnd = &form.window;
-    confirmationRequest.text = QStringLiteral("Do you want to finish this stage?");
+    request_.text = QStringLiteral("Do you want to finish this stage?");
     QString title, text, defaultText, yesText, noText;
     QStringList buttonTexts;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QWidget* owner = nullptr;
-    const Run run = ask(form.window, [&](QMessageBox& box) {
+    const Run run = ask(form, request_, [&](QMessageBox& box) {
       title = box.windowTitle();
       text = box.text();
       icon = box.icon();
       owner = box.parentWidget();
       for (QAbstractButton* b : box.buttons()) buttonTexts << b->text();
       if (box.defaultButton()) defaultText = box.defaultButton()->text();
-      if (auto* b = confirmationButton(box, confirmationYes)) yesText = b->text();
-      if (auto* b = confirmationButton(box, confirmationNo)) noText = b->text();
+      if (auto* b = ConfirmationBox::button(box, confirmationYes)) yesText = b->text();
+      if (auto* b = ConfirmationBox::button(box, confirmationNo)) noText = b->text();
       box.close();
       return true;
     });
@@ -150,16 +147,15 @@ class ConfirmationBoxTest : public QObject {
     QFETCH(bool, autoAnswer);
     QFETCH(int, expected);
     StageForm form;
-    confirmationRequest.ownerHwnd = &form.window;
-    confirmationRequest.autoAnswer = autoAnswer;
-    confirmationRequest.tickInterval = 700;
+    request_.autoAnswer = autoAnswer;
+    request_.tickInterval = 700;
     bool timerRan = !autoAnswer;
     int timerInterval = 0;
     QMessageBox* openBox = nullptr;
-    const Run run = ask(form.window, [&](QMessageBox& box) {
-      openBox = confirmationBoxHwnd;
-      timerRan = form.trmMsgBox->isActive();
-      timerInterval = form.trmMsgBox->interval();
+    const Run run = ask(form, request_, [&](QMessageBox& box) {
+      openBox = form.box.openBox();
+      timerRan = form.box.timer().isActive();
+      timerInterval = form.box.timer().interval();
       switch (action) {
         case Action::Enter:
           QTest::keyClick(keyTarget(box), Qt::Key_Return);
@@ -168,10 +164,10 @@ class ConfirmationBoxTest : public QObject {
           QTest::keyClick(keyTarget(box), Qt::Key_Escape);
           break;
         case Action::ClickYes:
-          QTest::mouseClick(confirmationButton(box, confirmationYes), Qt::LeftButton);
+          QTest::mouseClick(ConfirmationBox::button(box, confirmationYes), Qt::LeftButton);
           break;
         case Action::ClickNo:
-          QTest::mouseClick(confirmationButton(box, confirmationNo), Qt::LeftButton);
+          QTest::mouseClick(ConfirmationBox::button(box, confirmationNo), Qt::LeftButton);
           break;
         case Action::CloseWindow:
           box.close();
@@ -185,8 +181,8 @@ class ConfirmationBoxTest : public QObject {
     QVERIFY(openBox != nullptr);
     QCOMPARE(timerRan, autoAnswer);
     QCOMPARE(timerInterval, 700);
-    QVERIFY(!form.trmMsgBox->isActive());
-    QVERIFY(confirmationBoxHwnd.isNull());
+    QVERIFY(!form.box.timer().isActive());
+    QVERIFY(!form.box.isOpen());
   }
 
   void answersItselfAtTheCount_data() {
@@ -197,22 +193,21 @@ class ConfirmationBoxTest : public QObject {
   void answersItselfAtTheCount() {
     QFETCH(int, button);
     StageForm form;
-    confirmationRequest.ownerHwnd = &form.window;
-    confirmationRequest.autoAnswerTicks = 3;
-    confirmationRequest.tickInterval = 20;
-    confirmationRequest.autoAnswerButton = button;
+    request_.autoAnswerTicks = 3;
+    request_.tickInterval = 20;
+    request_.autoAnswerButton = button;
     int highestCountWhileOpen = 0;
-    const Run run = ask(form.window, [&](QMessageBox&) {
-      highestCountWhileOpen = std::max(highestCountWhileOpen, confirmationRequest.tickCount);
+    const Run run = ask(form, request_, [&](QMessageBox&) {
+      highestCountWhileOpen = std::max(highestCountWhileOpen, form.box.tickCount());
       return false;
     });
     QVERIFY(!run.watchdogFired);
     QVERIFY(run.sawBox);
     QCOMPARE(run.reply, button);
-    QCOMPARE(confirmationRequest.tickCount, 3);
+    QCOMPARE(form.box.tickCount(), 3);
     QVERIFY(highestCountWhileOpen < 3);
-    QVERIFY(!form.trmMsgBox->isActive());
-    QVERIFY(confirmationBoxHwnd.isNull());
+    QVERIFY(!form.box.timer().isActive());
+    QVERIFY(!form.box.isOpen());
   }
 
   void neverAnswersItselfAtZeroOrLess_data() {
@@ -224,68 +219,50 @@ class ConfirmationBoxTest : public QObject {
   void neverAnswersItselfAtZeroOrLess() {
     QFETCH(int, ticks);
     StageForm form;
-    confirmationRequest.ownerHwnd = &form.window;
-    confirmationRequest.autoAnswerTicks = ticks;
-    confirmationRequest.tickInterval = 5;
-    const Run run = ask(form.window, [&](QMessageBox& box) {
-      if (confirmationRequest.tickCount < 10) return false;
-      QTest::mouseClick(confirmationButton(box, confirmationYes), Qt::LeftButton);
+    request_.autoAnswerTicks = ticks;
+    request_.tickInterval = 5;
+    const Run run = ask(form, request_, [&](QMessageBox& box) {
+      if (form.box.tickCount() < 10) return false;
+      QTest::mouseClick(ConfirmationBox::button(box, confirmationYes), Qt::LeftButton);
       return true;
     });
     QVERIFY(!run.watchdogFired);
     QCOMPARE(run.reply, confirmationYes);  // the user's answer, not the box's "No"
-    QVERIFY(confirmationRequest.tickCount >= 10);
-    QVERIFY(!form.trmMsgBox->isActive());
+    QVERIFY(form.box.tickCount() >= 10);
+    QVERIFY(!form.box.timer().isActive());
   }
 
   void otherWindowsTimersKeepTickingWhileOpen() {
     StageForm form;
-    confirmationRequest.ownerHwnd = &form.window;
-    confirmationRequest.autoAnswer = false;
+    request_.autoAnswer = false;
     QWidget other;
     QTimer clock(&other);
     int clockTicks = 0;
     connect(&clock, &QTimer::timeout, [&] { ++clockTicks; });
     clock.start(10);
     int ticksWhenOpen = -1;
-    const Run run = ask(form.window, [&](QMessageBox& box) {
+    const Run run = ask(form, request_, [&](QMessageBox& box) {
       if (ticksWhenOpen < 0) ticksWhenOpen = clockTicks;
       if (clockTicks < ticksWhenOpen + 5) return false;
-      QTest::mouseClick(confirmationButton(box, confirmationNo), Qt::LeftButton);
+      QTest::mouseClick(ConfirmationBox::button(box, confirmationNo), Qt::LeftButton);
       return true;
     });
     QVERIFY2(!run.watchdogFired, "the other window's timer stood still while the box was open");
     QCOMPARE(run.reply, confirmationNo);
   }
 
-  void formWithoutTheTimerShowsNoBox() {
-    QWidget form;
-    QTimer otherTimer(&form);
-    otherTimer.setObjectName(QStringLiteral("trmSure"));
-    confirmationRequest.ownerHwnd = &form;
-    const Run run = ask(form, [](QMessageBox& box) {
-      box.close();
-      return true;
-    });
-    QVERIFY(!run.watchdogFired);
-    QVERIFY(!run.sawBox);
-    QCOMPARE(run.reply, confirmationNotShown);
-    QVERIFY(!otherTimer.isActive());
-  }
-
   void tickWithoutABoxDoesNothing() {
     StageForm form;
-    confirmationRequest.ownerHwnd = &form.window;
-    confirmationRequest.autoAnswerTicks = 1;
-    const Run run = ask(form.window, [](QMessageBox& box) {
+    request_.autoAnswerTicks = 1;
+    const Run run = ask(form, request_, [](QMessageBox& box) {
       box.close();
       return true;
     });
     QCOMPARE(run.reply, confirmationNo);
     // A tick that comes late, after the box has closed, neither counts nor answers.
-    autoAnswerTick();
-    QCOMPARE(confirmationRequest.tickCount, 0);
-    QVERIFY(confirmationBoxHwnd.isNull());
+    form.box.tick();
+    QCOMPARE(form.box.tickCount(), 0);
+    QVERIFY(!form.box.isOpen());
   }
 };
 

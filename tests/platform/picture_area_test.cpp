@@ -1,12 +1,9 @@
-// The toolkit layer: persistent and passing drawing, fonts at 96 DPI, the time-of-day source.
+// The toolkit layer: persistent and passing drawing, fonts at 96 DPI.
 #include <QApplication>
 #include <QtTest>
-#include <cmath>
-#include <ctime>
 
 #include "platform/fonts.h"
 #include "platform/picture_area.h"
-#include "platform/time_of_day.h"
 
 using namespace tessarin;
 
@@ -130,37 +127,6 @@ class PictureAreaTest : public QObject {
     for (Face face : {Face::Tahoma, Face::Arial, Face::Verdana}) {
       QFontInfo info(makeFont(face, 12));
       QCOMPARE(info.family(), familyFor(face));
-    }
-  }
-
-  void manualClockWrapsAtMidnightAndIsTheSourceWhenSet() {
-    ManualTimeOfDay clock(86399.5f);
-    setTimeOfDaySource(&clock);
-    QCOMPARE(timeOfDay(), 86399.5f);
-    clock.advance(1.0f);
-    QCOMPARE(timeOfDay(), 0.5f);
-    setTimeOfDaySource(nullptr);
-    const float now = timeOfDay();
-    QVERIFY(now >= 0.0f && now < 86400.0f);
-  }
-
-  void systemClockReadsTheLocalTimeOfDay() {
-    // Against Qt's own local time, in this time zone and in one far from UTC.
-    for (const char* zone : {"", "Pacific/Kiritimati"}) {
-      const QByteArray saved = qgetenv("TZ");
-      if (*zone) qputenv("TZ", zone);
-      tzset();
-      SystemTimeOfDay clock;
-      const double ours = clock.secondsSinceMidnight();
-      const double qt = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-      double apart = std::fabs(ours - qt);
-      apart = std::min(apart, 86400.0 - apart);  // a reading on either side of midnight
-      if (saved.isEmpty())
-        qunsetenv("TZ");
-      else
-        qputenv("TZ", saved);
-      tzset();
-      QVERIFY2(apart < 0.05, qPrintable(QStringLiteral("%1: %2 s apart").arg(QLatin1String(zone)).arg(apart)));
     }
   }
 };

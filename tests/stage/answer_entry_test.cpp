@@ -107,14 +107,14 @@ class AnswerEntryTest : public QObject {
     // The list echoes the answer cells as typed, blanks included.
     QCOMPARE(f.stage()->gTumSorular()->text(5, 2), cells.trimmed().isEmpty() ? QString() : cells);
     // Only the current answer cell is lit.
-    for (int c = f.fields().firstAnswerColumn(); c <= f.fields().lastAnswerColumn(); ++c)
+    for (int c = f.model().cells().firstColumn(); c <= f.model().cells().lastColumn(); ++c)
       QCOMPARE(grid->background(7, c), c == cursor ? QColor(0xD7, 0xE5, 0xF8) : QColor(0xC5, 0xD6, 0xED));
     // To question 2 and back: the stored answer and the cursor where they belong.
     play(grid, QStringLiteral("+"));
-    QCOMPARE(int(f.fields().currentQuestion), 2);
+    QCOMPARE(f.model().currentQuestion(), 2);
     QCOMPARE(f.answerCells(), QString(cells.size(), QLatin1Char(' ')));
     play(grid, QStringLiteral("-"));
-    QCOMPARE(int(f.fields().currentQuestion), 1);
+    QCOMPARE(f.model().currentQuestion(), 1);
     QCOMPARE(f.answerCells(), cellsBack);
     QCOMPARE(grid->currentCell(), (CellPos{7, cursorBack}));
   }
@@ -136,15 +136,15 @@ class AnswerEntryTest : public QObject {
     f.endCountdown();
     CellGrid* grid = f.stage()->gSoru();
     play(grid, QStringLiteral("-"));
-    QCOMPARE(int(f.fields().currentQuestion), 1);
+    QCOMPARE(f.model().currentQuestion(), 1);
     for (int i = 0; i < 12; ++i) play(grid, QStringLiteral("+"));
-    QCOMPARE(int(f.fields().currentQuestion), 10);
+    QCOMPARE(f.model().currentQuestion(), 10);
     // Enter on 10 with unanswered questions goes round to 1.
     QTest::keyClick(grid, Qt::Key_Return);
-    QCOMPARE(int(f.fields().currentQuestion), 1);
+    QCOMPARE(f.model().currentQuestion(), 1);
     // Enter moves on to the next question; the list shows which one is current.
     QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(int(f.fields().currentQuestion), 2);
+    QCOMPARE(f.model().currentQuestion(), 2);
     QCOMPARE(f.stage()->gTumSorular()->background(1, 5), QColor(0xE5, 0xF9, 0x80));
     QCOMPARE(f.stage()->gTumSorular()->background(1, 1), QColor(0xD7, 0xE5, 0xF8));
     QCOMPARE(f.stage()->gTumSorular()->background(5, 6), QColor(0xF7, 0xFF, 0xD8));
@@ -159,13 +159,13 @@ class AnswerEntryTest : public QObject {
       play(grid, QStringLiteral("1"));
       if (n < 10) QTest::keyClick(grid, Qt::Key_Return);
     }
-    QCOMPARE(int(f.fields().currentQuestion), 10);
-    BoxAnswerer answerer(pressNo);
+    QCOMPARE(f.model().currentQuestion(), 10);
+    BoxAnswerer answerer(f, pressNo);
     QTest::keyClick(grid, Qt::Key_Return);
     QVERIFY(answerer.seen());
     QCOMPARE(answerer.text(), QStringLiteral("Do you want to finish this stage?"));
     QVERIFY(f.stage());
-    QCOMPARE(int(f.fields().currentQuestion), 10);
+    QCOMPARE(f.model().currentQuestion(), 10);
   }
 
   void listClicksSwitchQuestions() {
@@ -175,10 +175,10 @@ class AnswerEntryTest : public QObject {
     CellGrid* list = f.stage()->gTumSorular();
     QTest::keyClick(f.stage()->gSoru(), '5');
     QTest::mouseClick(list, Qt::LeftButton, {}, list->cellRect(2, 6).center());  // question 2's block
-    QCOMPARE(int(f.fields().currentQuestion), 2);
+    QCOMPARE(f.model().currentQuestion(), 2);
     // Question 7 (second band, second block) while 2 is current.
     QTest::mouseClick(list, Qt::LeftButton, {}, list->cellRect(10, 6).center());
-    QCOMPARE(int(f.fields().currentQuestion), 7);
+    QCOMPARE(f.model().currentQuestion(), 7);
     QCOMPARE(list->background(8, 5), QColor(0xE5, 0xF9, 0x80));
     QCOMPARE(list->background(1, 5), QColor(0xD7, 0xE5, 0xF8));
     QCOMPARE(list->textColor(9, 6), QColor(0x01, 0x01, 0x01));
@@ -190,9 +190,9 @@ class AnswerEntryTest : public QObject {
     QTest::mouseClick(list, Qt::LeftButton, {}, list->cellRect(0, 0).center());
     QTest::mouseClick(list, Qt::LeftButton, {}, list->cellRect(7, 4).center());
     QTest::mouseClick(list, Qt::LeftButton, {}, list->cellRect(9, 7).center());
-    QCOMPARE(int(f.fields().currentQuestion), 7);
+    QCOMPARE(f.model().currentQuestion(), 7);
     QTest::mouseClick(list, Qt::RightButton, {}, list->cellRect(2, 2).center());
-    QCOMPARE(int(f.fields().currentQuestion), 1);
+    QCOMPARE(f.model().currentQuestion(), 1);
     QCOMPARE(f.answerCells(), QStringLiteral("5 "));
   }
 

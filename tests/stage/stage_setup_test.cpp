@@ -1,4 +1,5 @@
 // The stage screen's set-up from the stored choices, its layout, and a second stage.
+#include "drill/clock_text.h"
 #include "skin/template_picture.h"
 #include "stage/column_markers.h"
 #include "start/control_strip.h"
@@ -26,18 +27,18 @@ class StageSetupTest : public QObject {
   void setUpFollowsTheStoredChoices() {
     StageFixture f;
     QVERIFY(f.openStage(1, 8, 1, "3"));
-    StageFields& s = f.fields();
-    QCOMPARE(s.rightToLeft, false);
-    QCOMPARE(int(s.questionType), 8);
-    QCOMPARE(s.timerEnabled, false);
-    QCOMPARE(int(s.concentrationTime), 3);
-    QCOMPARE(int(s.stageTime), 1410);
+    const StageModel& s = f.model();
+    QCOMPARE(s.rightToLeft(), false);
+    QCOMPARE(s.questionType(), 8);
+    QCOMPARE(s.timerEnabled(), false);
+    QCOMPARE(s.concentrationTime(), 3);
+    QCOMPARE(s.stageTime(), 1410);
     QCOMPARE(markerCount(*f.stage()), 20);
-    QCOMPARE(int(s.questionGridWidth), 694);
-    QCOMPARE(int(s.questionGridHeight), 140);
-    QCOMPARE(int(s.listGridWidth), 1187);
-    QCOMPARE(int(s.currentQuestion), 1);
-    QCOMPARE(QString::fromStdString(attributeText(s.stageElement, kStageTimeAttribute)), QStringLiteral("1410"));
+    QCOMPARE(f.stage()->questionGridWidth(), 694);
+    QCOMPARE(f.stage()->questionGridHeight(), 140);
+    QCOMPARE(f.stage()->listGridWidth(), 1187);
+    QCOMPARE(s.currentQuestion(), 1);
+    QCOMPARE(QString::fromStdString(attributeText(s.stageElement(), kStageTimeAttribute)), QStringLiteral("1410"));
     // Question 1 is shown: its dividend in row 1, its divisor right-aligned in row 4.
     const std::string dividend = attributeText(f.question(1), kDividendAttribute);
     const std::string divisor = attributeText(f.question(1), kDivisorAttribute);
@@ -54,18 +55,18 @@ class StageSetupTest : public QObject {
   void aStageThatIsNeverActivatedStartsAnyway() {
     StageFixture f;
     f.writeSettings(1, 0, 0, "3");
-    f.program = std::make_unique<Program>(f.folder());
+    f.makeProgram();
     QVERIFY(f.program->start());
     QVERIFY(QTest::qWaitForWindowActive(&f.start()));
     // Shown without being activated, as under a window manager that keeps the focus elsewhere.
-    StageFields fields;
-    auto* stage = new StageWindow(fields, f.start());
+    StageModel model;
+    auto* stage = new StageWindow(model, f.start(), f.clock);
     stage->setGeometry(f.start().x(), f.start().y() + 25, 1280, 775);
     stage->show();
     QVERIFY(QTest::qWaitForWindowExposed(stage));
     QVERIFY(!stage->isActiveWindow());
-    QTRY_VERIFY(!fields.settingUp);
-    QCOMPARE(int(fields.currentQuestion), 1);
+    QTRY_VERIFY(!model.settingUp());
+    QCOMPARE(model.currentQuestion(), 1);
     QVERIFY(stage->trmConcentration()->isActive());
     stage->unload();
   }
@@ -83,12 +84,12 @@ class StageSetupTest : public QObject {
     QFETCH(int, listWidth);
     StageFixture f;
     QVERIFY(f.openStage(0, type, 0, "60"));
-    QCOMPARE(int(f.fields().questionGridWidth), gridWidth);
-    QCOMPARE(int(f.fields().questionGridHeight), 140);
-    QCOMPARE(int(f.fields().listGridWidth), listWidth);
+    QCOMPARE(f.stage()->questionGridWidth(), gridWidth);
+    QCOMPARE(f.stage()->questionGridHeight(), 140);
+    QCOMPARE(f.stage()->listGridWidth(), listWidth);
     QCOMPARE(f.stage()->gSoru()->size(), QSize(gridWidth, 140));
-    QVERIFY(f.fields().rightToLeft);
-    QCOMPARE(f.stage()->clock().shownText(), StageClock::clockText(f.fields().stageTime));
+    QVERIFY(f.model().rightToLeft());
+    QCOMPARE(f.stage()->clock().shownText(), QString::fromStdString(clockText(f.model().stageTime())));
   }
 
   void layoutOnA1280By775Screen() {
@@ -153,7 +154,7 @@ class StageSetupTest : public QObject {
   void aSecondStartRunsTheWholeSetUpAgain() {
     StageFixture f;
     QVERIFY(f.openStage(1, 0, 0, "3"));
-    const pugi::xml_node stageElement = f.fields().stageElement;
+    const pugi::xml_node stageElement = f.model().stageElement();
     const std::string firstDividend = attributeText(f.question(1), kDividendAttribute) +
                                       attributeText(f.question(2), kDividendAttribute) +
                                       attributeText(f.question(3), kDividendAttribute);
@@ -162,7 +163,7 @@ class StageSetupTest : public QObject {
     // Leave the stage with BACK and "Yes".
     f.endCountdown();
     {
-      BoxAnswerer answerer(pressYes);
+      BoxAnswerer answerer(f, pressYes);
       QVERIFY(clickSkinButton(f.stage()->btnBack()));
       QVERIFY(answerer.seen());
       QVERIFY(!answerer.timedOut());
@@ -173,11 +174,11 @@ class StageSetupTest : public QObject {
     QTRY_VERIFY(f.start().isActiveWindow());
     f.start().settingsPanel()->questionTypeList()->setCurrentIndex(2);
     QVERIFY(f.pressStart());
-    QCOMPARE(f.fields().stageElement, stageElement);
-    QCOMPARE(int(f.fields().questionType), 2);
+    QCOMPARE(f.model().stageElement(), stageElement);
+    QCOMPARE(f.model().questionType(), 2);
     QCOMPARE(markerCount(*f.stage()), 8);
-    QCOMPARE(int(f.fields().currentQuestion), 1);
-    QVERIFY(!f.fields().settingUp);
+    QCOMPARE(f.model().currentQuestion(), 1);
+    QVERIFY(!f.model().settingUp());
     QCOMPARE(f.answer(1), std::string());
     QVERIFY(attributeText(f.question(1), kDividendAttribute) + attributeText(f.question(2), kDividendAttribute) +
                 attributeText(f.question(3), kDividendAttribute) !=

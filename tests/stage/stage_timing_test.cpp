@@ -1,5 +1,6 @@
 // The countdown, the stage clock, the confirmation box on the stage, and the ways a stage ends.
-// The time of day is driven by the test; no test waits for real seconds.
+// The time source is driven by the test; no test waits for real seconds.
+#include "drill/clock_text.h"
 #include "results/results_window.h"
 #include "stage/stage_ending.h"
 #include "support/stage_fixture.h"
@@ -10,17 +11,30 @@ using namespace tessarin::testing;
 namespace {
 ResultsWindow* resultsOf(StageFixture& f) { return f.start().findChild<ResultsWindow*>(); }
 
-// Sets the clock to `elapsed` seconds after the stage clock's start and lets it tick once.
-void clockAt(StageFixture& f, float start, float elapsed) {
+// Sets the time source to `elapsed` seconds after the stage clock's start and lets it tick once.
+void clockAt(StageFixture& f, double start, double elapsed) {
   f.clock.set(start + elapsed);
   f.stage()->clock().tick();
 }
 
+// The reading the stage clock measures from.
+double clockStart(StageFixture& f) { return f.model().clock().startReading(); }
+
+std::string usedTime(StageFixture& f) { return attributeText(f.model().stageElement(), kUsedTimeAttribute); }
+
+// Types an answer into every question, moving on with Enter, and stays on question 10.
+void answerEveryQuestionDuringTheCountdown(CellGrid* grid) {
+  for (int n = 1; n <= 10; ++n) {
+    QTest::keyClick(grid, '1');
+    if (n < 10) QTest::keyClick(grid, Qt::Key_Return);
+  }
+}
+
 // Answers the box with `ticks` ticks of its own auto-answer timer.
-std::function<void(QMessageBox&)> autoTicks(int ticks, std::function<void()> before = {}) {
-  return [ticks, before](QMessageBox&) {
-    if (before) before();
-    for (int i = 0; i < ticks && !confirmationBoxHwnd.isNull(); ++i) autoAnswerTick();
+std::function<void(QMessageBox&)> autoTicks(StageFixture& f, int ticks) {
+  return [&f, ticks](QMessageBox&) {
+    ConfirmationBox& box = f.stage()->confirmationBox();
+    for (int i = 0; i < ticks && box.isOpen(); ++i) box.tick();
   };
 }
 }  // namespace
@@ -30,85 +44,99 @@ class StageTimingTest : public QObject {
  private slots:
   void countdownNumbers_data() {
     QTest::addColumn<int>("seconds");
-    QTest::addColumn<QList<float>>("elapsed");
+    QTest::addColumn<QList<double>>("elapsed");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("3 s") << 3 << QList<float>{0.0f, 0.49f, 0.5f, 1.5f, 1.51f, 2.49f, 2.51f, 2.99f}
+    QTest::newRow("3 s") << 3 << QList<double>{0.0, 0.49, 0.5, 1.5, 1.51, 2.49, 2.51, 2.99}
                          << QStringList{"03", "03", "02", "02", "01", "01", "00", "00"};
-    QTest::newRow("60 s") << 60 << QList<float>{0.5f, 0.51f, 1.49f, 1.5f} << QStringList{"60", "59", "59", "58"};
+    QTest::newRow("60 s") << 60 << QList<double>{0.5, 0.51, 1.49, 1.5} << QStringList{"60", "59", "59", "58"};
   }
   void countdownNumbers() {
     QFETCH(int, seconds);
-    QFETCH(QList<float>, elapsed);
+    QFETCH(QList<double>, elapsed);
     QFETCH(QStringList, shown);
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 0, 0, seconds == 3 ? "3" : "60"));
     QCOMPARE(f.stage()->concentration().shownText(), seconds == 3 ? QStringLiteral("03") : QStringLiteral("60"));
     for (int i = 0; i < elapsed.size(); ++i) {
-      f.clock.set(100.0f + elapsed[i]);
+      f.clock.set(100.0 + elapsed[i]);
       f.stage()->concentration().tick();
       QCOMPARE(f.stage()->concentration().shownText(), shown[i]);
       QVERIFY(f.stage()->trmConcentration()->isActive());
-      QVERIFY(!f.stage()->clock().started());
+      QVERIFY(!f.model().clock().started());
     }
   }
 
   void countdownHandsOverToTheClock() {
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 0, 0, "3"));
-    f.clock.set(103.0f);
+    f.clock.set(103.0);
     f.stage()->concentration().tick();
     QCOMPARE(f.stage()->concentration().shownText(), QStringLiteral("00"));
     QVERIFY(!f.stage()->trmConcentration()->isActive());
     QVERIFY(!f.stage()->picConcentration()->isVisible());
     QVERIFY(f.stage()->trmSure()->isActive());
-    QCOMPARE(f.fields().startTime, 103.0f);
+    QCOMPARE(clockStart(f), 103.0);
     QVERIFY(f.stage()->gSoru()->isEditing());
     QTest::keyClick(f.stage()->gSoru(), '3');
     QCOMPARE(f.answer(1), std::string("3"));
   }
 
-  void countdownAcrossMidnight() {
+  // A change of the system time (daylight saving, by hand, a network step) while the countdown
+  // runs changes neither its numbers nor its end.
+  void countdownIgnoresWallClockSteps_data() {
+    QTest::addColumn<double>("step");
+    QTest::newRow("+1 h") << 3600.0;
+    QTest::newRow("-1 h") << -3600.0;
+  }
+  void countdownIgnoresWallClockSteps() {
+    QFETCH(double, step);
     StageFixture f;
-    f.clock.set(86398.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 0, 0, "3"));
-    f.clock.advance(2.0f);  // 00:00:00
+    f.clock.advance(1.0);
+    f.clock.stepWallClock(step);
+    f.stage()->concentration().tick();
+    QCOMPARE(f.stage()->concentration().shownText(), QStringLiteral("02"));
+    f.clock.stepWallClock(step);
+    f.clock.advance(1.0);
     f.stage()->concentration().tick();
     QCOMPARE(f.stage()->concentration().shownText(), QStringLiteral("01"));
     QVERIFY(f.stage()->trmConcentration()->isActive());
-    f.clock.advance(1.0f);
+    f.clock.advance(1.0);
     f.stage()->concentration().tick();
     QVERIFY(!f.stage()->trmConcentration()->isActive());
-    QVERIFY(f.stage()->clock().started());
+    QVERIFY(f.stage()->clock().running());
+    QCOMPARE(clockStart(f), 103.0);
   }
 
   void clockTexts_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("elapsedMode");
-    QTest::addColumn<QList<float>>("elapsed");
+    QTest::addColumn<QList<double>>("elapsed");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("240 s remaining") << 2 << false << QList<float>{0.0f, 0.5f, 0.51f, 120.0f, 239.49f, 239.5f}
+    QTest::newRow("240 s remaining") << 2 << false << QList<double>{0.0, 0.5, 0.51, 120.0, 239.49, 239.5}
                                      << QStringList{"04:00", "04:00", "03:59", "02:00", "00:01", "00:00"};
-    QTest::newRow("240 s elapsed") << 2 << true << QList<float>{0.0f, 0.5f, 0.51f, 239.49f, 239.5f}
+    QTest::newRow("240 s elapsed") << 2 << true << QList<double>{0.0, 0.5, 0.51, 239.49, 239.5}
                                    << QStringList{"00:00", "00:00", "00:01", "03:59", "04:00"};
-    QTest::newRow("150 s elapsed") << 1 << true << QList<float>{149.6f} << QStringList{"02:30"};
+    QTest::newRow("150 s elapsed") << 1 << true << QList<double>{149.6} << QStringList{"02:30"};
   }
   void clockTexts() {
     QFETCH(int, type);
     QFETCH(bool, elapsedMode);
-    QFETCH(QList<float>, elapsed);
+    QFETCH(QList<double>, elapsed);
     QFETCH(QStringList, shown);
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, type, 0, "3"));
     // Before the clock starts it shows the whole stage time.
-    QCOMPARE(f.stage()->clock().shownText(), StageClock::clockText(f.fields().stageTime));
+    QCOMPARE(f.stage()->clock().shownText(), QString::fromStdString(clockText(f.model().stageTime())));
     if (elapsedMode) QTest::mouseClick(f.stage()->picTime(), Qt::LeftButton);
-    f.clock.set(103.0f);
+    f.clock.set(103.0);
     f.stage()->concentration().tick();
     for (int i = 0; i < elapsed.size(); ++i) {
-      clockAt(f, 103.0f, elapsed[i]);
+      clockAt(f, 103.0, elapsed[i]);
       QCOMPARE(f.stage()->clock().shownText(), shown[i]);
       QVERIFY(f.stage()->clock().running());
     }
@@ -116,97 +144,100 @@ class StageTimingTest : public QObject {
 
   void clockStopsAtTheStageTimeAndFinishes() {
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 2, 0, "3"));
     f.endCountdown();
-    const float start = f.fields().startTime;
-    clockAt(f, start, 239.5f);
+    const double start = clockStart(f);
+    clockAt(f, start, 239.5);
     QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("00:00"));
-    clockAt(f, start, 240.0f);
+    clockAt(f, start, 240.0);
     QTRY_VERIFY(f.stage() == nullptr);
     ResultsWindow* results = resultsOf(f);
     QVERIFY(results);
-    QCOMPARE(QString::fromStdString(attributeText(f.fields().stageElement, kUsedTimeAttribute)), QStringLiteral("240"));
+    QCOMPARE(usedTime(f), std::string("240"));
   }
 
   void clickOnTheClockShowsAtTheNextSecond() {
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 2, 0, "3"));
     f.endCountdown();
-    const float start = f.fields().startTime;
-    clockAt(f, start, 10.0f);
+    const double start = clockStart(f);
+    clockAt(f, start, 10.0);
     QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("03:50"));
     QTest::mouseClick(f.stage()->picTime(), Qt::LeftButton);
     QTRY_VERIFY(f.stage()->gSoru()->hasFocus());
-    clockAt(f, start, 10.3f);
+    clockAt(f, start, 10.3);
     QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("03:50"));
-    clockAt(f, start, 10.51f);
+    clockAt(f, start, 10.51);
     QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("00:11"));
   }
 
   void hiddenClockStillEndsTheStage() {
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 0, 1, "3"));
     f.endCountdown();
-    clockAt(f, f.fields().startTime, 30.0f);
+    clockAt(f, clockStart(f), 30.0);
     QCOMPARE(f.stage()->clock().shownText(), QString());
     QTest::mouseClick(f.stage()->picTime(), Qt::LeftButton);
-    clockAt(f, f.fields().startTime, 60.0f);
+    clockAt(f, clockStart(f), 60.0);
     QTRY_VERIFY(f.stage() == nullptr);
     QVERIFY(resultsOf(f));
   }
 
-  void clockAcrossMidnight() {
+  // A change of the system time while the clock runs changes neither what it shows, nor the
+  // stage's end, nor the used time.
+  void clockIgnoresWallClockSteps_data() {
+    QTest::addColumn<double>("step");
+    QTest::newRow("+1 h") << 3600.0;
+    QTest::newRow("-1 h") << -3600.0;
+  }
+  void clockIgnoresWallClockSteps() {
+    QFETCH(double, step);
     StageFixture f;
-    f.clock.set(86390.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 0, 0, "3"));
-    f.endCountdown();  // the clock starts at 86393.01
-    f.clock.set(2.01f);
-    f.stage()->clock().tick();
-    QCOMPARE(f.fields().elapsedTime, 9.0f);
+    f.endCountdown();
+    const double start = clockStart(f);
+    clockAt(f, start, 9.0);
     QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("00:51"));
-  }
-
-  void autoAnswerCount_data() {
-    QTest::addColumn<float>("left");
-    QTest::addColumn<int>("count");
-    QTest::newRow("100") << 100.0f << 5;
-    QTest::newRow("4.5") << 4.5f << 4;
-    QTest::newRow("3.4") << 3.4f << 3;
-    QTest::newRow("3.6") << 3.6f << 4;
-    QTest::newRow("0.4") << 0.4f << 0;
-  }
-  void autoAnswerCount() {
-    QFETCH(float, left);
-    QFETCH(int, count);
-    StageFixture f;
-    QVERIFY(f.openStage(1, 2, 0, "3"));
-    f.fields().elapsedTime = float(f.fields().stageTime) - left;
-    QCOMPARE(f.stage()->ending().autoAnswerCount(), count);
+    f.clock.stepWallClock(step);
+    clockAt(f, start, 9.6);
+    QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("00:50"));
+    QVERIFY(f.stage()->clock().running());
+    f.clock.stepWallClock(step);
+    clockAt(f, start, 59.99);
+    QVERIFY(f.stage());
+    clockAt(f, start, 60.0);
+    QTRY_VERIFY(f.stage() == nullptr);
+    QVERIFY(resultsOf(f));
+    QCOMPARE(usedTime(f), std::string("60"));
   }
 
   void finishBoxAnswersNoItselfAndTheStageGoesOn() {
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 2, 0, "3"));
     f.endCountdown();
-    clockAt(f, f.fields().startTime, 140.0f);  // 100 s left
+    clockAt(f, clockStart(f), 140.0);  // 100 s left
     QString yes, no, caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int ticks = 0;
     bool msgTimerRan = false;
-    BoxAnswerer answerer([&](QMessageBox& box) {
-      yes = confirmationButton(box, confirmationYes)->text();
-      no = confirmationButton(box, confirmationNo)->text();
+    bool openAfterFourTicks = false;
+    BoxAnswerer answerer(f, [&](QMessageBox& box) {
+      yes = ConfirmationBox::button(box, confirmationYes)->text();
+      no = ConfirmationBox::button(box, confirmationNo)->text();
       caption = box.windowTitle();
       icon = box.icon();
       msgTimerRan = f.stage()->trmMsgBox()->isActive();
-      ticks = confirmationRequest.autoAnswerTicks;
-      for (int i = 0; i < 4; ++i) autoAnswerTick();
-      if (confirmationBoxHwnd.isNull()) return;  // answered too early
-      autoAnswerTick();
+      ConfirmationBox& confirmation = f.stage()->confirmationBox();
+      ticks = confirmation.request().autoAnswerTicks;
+      for (int i = 0; i < 4; ++i) confirmation.tick();
+      openAfterFourTicks = confirmation.isOpen() && box.isVisible();
+      if (!openAfterFourTicks) return;  // answered too early
+      confirmation.tick();
     });
     QVERIFY(clickSkinButton(f.stage()->btnFinish()));
     QVERIFY(answerer.seen());
@@ -217,94 +248,102 @@ class StageTimingTest : public QObject {
     QCOMPARE(caption, QStringLiteral("QUORVEL"));
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(ticks, 5);
+    QVERIFY(openAfterFourTicks);
     QVERIFY(msgTimerRan);
     QVERIFY(!f.stage()->trmMsgBox()->isActive());
-    QVERIFY(confirmationBoxHwnd.isNull());
+    QVERIFY(!f.stage()->confirmationBox().isOpen());
     QVERIFY(f.stage()->clock().running());
     QTRY_VERIFY(f.stage()->gSoru()->hasFocus());
   }
 
   void threePointFourSecondsLeftTheClockFinishesWithoutAQuestion() {
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 0, 0, "3"));
     f.endCountdown();
-    const float start = f.fields().startTime;
-    clockAt(f, start, 56.6f);
-    BoxAnswerer answerer(autoTicks(3));
+    const double start = clockStart(f);
+    clockAt(f, start, 56.6);
+    BoxAnswerer answerer(f, autoTicks(f, 3));
     QVERIFY(clickSkinButton(f.stage()->btnFinish()));
     QVERIFY(answerer.seen());
     QVERIFY(f.stage());
     QVERIFY(f.stage()->clock().running());
-    clockAt(f, start, 60.0f);
+    clockAt(f, start, 60.0);
     QTRY_VERIFY(f.stage() == nullptr);
     QVERIFY(resultsOf(f));
   }
 
   void threePointSixSecondsLeftTheBoxClosingFinishes() {
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 0, 0, "3"));
     f.endCountdown();
-    const float start = f.fields().startTime;
-    clockAt(f, start, 56.4f);
+    const double start = clockStart(f);
+    clockAt(f, start, 56.4);
     bool stillOpenAtTheLimit = false;
-    BoxAnswerer answerer([&](QMessageBox&) {
-      QCOMPARE(confirmationRequest.autoAnswerTicks, 4);
+    bool openAfterThreeTicks = false;
+    int ticks = 0;
+    BoxAnswerer answerer(f, [&](QMessageBox& box) {
+      ConfirmationBox& confirmation = f.stage()->confirmationBox();
+      ticks = confirmation.request().autoAnswerTicks;
       // The clock reaches the limit while the box is open: it stops and waits.
-      clockAt(f, start, 60.0f);
-      stillOpenAtTheLimit = f.stage() != nullptr && !f.stage()->clock().running() && !confirmationBoxHwnd.isNull();
-      for (int i = 0; i < 4; ++i) autoAnswerTick();
+      clockAt(f, start, 60.0);
+      stillOpenAtTheLimit = f.stage() != nullptr && !f.stage()->clock().running() && confirmation.isOpen();
+      for (int i = 0; i < 3; ++i) confirmation.tick();
+      openAfterThreeTicks = confirmation.isOpen() && box.isVisible();
+      confirmation.tick();
     });
     QVERIFY(clickSkinButton(f.stage()->btnFinish()));
     QVERIFY(answerer.seen());
+    QCOMPARE(ticks, 4);
     QVERIFY(stillOpenAtTheLimit);
+    QVERIFY(openAfterThreeTicks);
     QTRY_VERIFY(f.stage() == nullptr);
     QVERIFY(resultsOf(f));
-    QCOMPARE(QString::fromStdString(attributeText(f.fields().stageElement, kUsedTimeAttribute)), QStringLiteral("60"));
+    QCOMPARE(usedTime(f), std::string("60"));
   }
 
   void backAndYesReturnsWithoutAUsedTime() {
     StageFixture f;
     QVERIFY(f.openStage(1, 0, 0, "3"));
     f.endCountdown();
-    BoxAnswerer answerer(pressYes);
+    BoxAnswerer answerer(f, pressYes);
     QVERIFY(clickSkinButton(f.stage()->btnBack()));
     QCOMPARE(answerer.text(), QStringLiteral("Do you want to go back?"));
     QTRY_VERIFY(f.stage() == nullptr);
     QCOMPARE(f.start().stageActive(), std::int16_t(0));
-    QVERIFY(f.fields().stageElement.attribute(kUsedTimeAttribute).empty());
+    QVERIFY(f.model().stageElement().attribute(kUsedTimeAttribute).empty());
     QVERIFY(!resultsOf(f));
     QTRY_VERIFY(f.start().isActiveWindow());
   }
 
   void usedTimeIsRecordedToHundredths_data() {
-    QTest::addColumn<float>("elapsed");
+    QTest::addColumn<double>("elapsed");
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QString>("recorded");
-    QTest::newRow("42.371") << 42.371f << false << "42.37";
-    QTest::newRow("past the limit") << 60.01f << false << "60";
-    QTest::newRow("comma") << 42.371f << true << "42,37";
+    QTest::newRow("42.371") << 42.371 << false << "42.37";
+    QTest::newRow("past the limit") << 60.01 << false << "60";
+    QTest::newRow("comma") << 42.371 << true << "42,37";
   }
   void usedTimeIsRecordedToHundredths() {
-    QFETCH(float, elapsed);
+    QFETCH(double, elapsed);
     QFETCH(bool, comma);
     QFETCH(QString, recorded);
     if (comma) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 0, 0, "3"));
     f.endCountdown();
-    const float start = f.fields().startTime;
-    clockAt(f, start, 30.0f);
+    const double start = clockStart(f);
+    clockAt(f, start, 30.0);
     // The reply comes at the moment to record; the clock may stop at its limit meanwhile.
-    BoxAnswerer answerer([&](QMessageBox& box) {
+    BoxAnswerer answerer(f, [&](QMessageBox& box) {
       f.clock.set(start + elapsed);
       pressYes(box);
     });
     QVERIFY(clickSkinButton(f.stage()->btnFinish()));
     QTRY_VERIFY(f.stage() == nullptr);
-    QCOMPARE(QString::fromStdString(attributeText(f.fields().stageElement, kUsedTimeAttribute)), recorded);
+    QCOMPARE(QString::fromStdString(usedTime(f)), recorded);
     ResultsWindow* results = resultsOf(f);
     QVERIFY(results);
     QCOMPARE(results->usedTime(), comma || elapsed < 60 ? 42.37f : 60.0f);
@@ -313,44 +352,61 @@ class StageTimingTest : public QObject {
 
   void noDuringTheCountdownKeepsTheStage() {
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 0, 0, "60"));
     CellGrid* grid = f.stage()->gSoru();
-    for (int n = 1; n <= 10; ++n) {
-      QTest::keyClick(grid, '1');
-      if (n < 10) QTest::keyClick(grid, Qt::Key_Return);
-    }
+    answerEveryQuestionDuringTheCountdown(grid);
     {
-      BoxAnswerer answerer(pressNo);
+      BoxAnswerer answerer(f, pressNo);
       QTest::keyClick(grid, Qt::Key_Return);
       QVERIFY(answerer.seen());
     }
     QVERIFY(f.stage());
     QVERIFY(f.stage()->trmConcentration()->isActive());
     {
-      BoxAnswerer answerer(autoTicks(5));
+      BoxAnswerer answerer(f, autoTicks(f, 5));
       QTest::keyClick(grid, Qt::Key_Return);
       QVERIFY(answerer.seen());
     }
     QVERIFY(f.stage());
     // The countdown goes on, and hands over as usual.
-    f.clock.set(160.0f);
+    f.clock.set(160.0);
     f.stage()->concentration().tick();
     QVERIFY(f.stage()->clock().running());
-    // "Yes" during the countdown finishes the stage.
-    BoxAnswerer answerer(pressYes);
+    // "Yes" once the clock runs finishes the stage.
+    BoxAnswerer answerer(f, pressYes);
     QTest::keyClick(grid, Qt::Key_Return);
     QTRY_VERIFY(f.stage() == nullptr);
   }
 
+  void yesBeforeTheClockStartsFinishesTheStage() {
+    StageFixture f;
+    f.clock.set(100.0);
+    QVERIFY(f.openStage(1, 0, 0, "60"));
+    CellGrid* grid = f.stage()->gSoru();
+    answerEveryQuestionDuringTheCountdown(grid);
+    f.clock.set(112.34);
+    f.stage()->concentration().tick();
+    QVERIFY(f.stage()->trmConcentration()->isActive());
+    QVERIFY(!f.stage()->clock().running());
+    BoxAnswerer answerer(f, pressYes);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(answerer.seen());
+    QCOMPARE(answerer.text(), QStringLiteral("Do you want to finish this stage?"));
+    QTRY_VERIFY(f.stage() == nullptr);
+    QVERIFY(resultsOf(f));
+    // Measured from the countdown's start, as nothing else has been measured yet.
+    QCOMPARE(usedTime(f), std::string("12.34"));
+  }
+
   void cancelDuringTheCountdown() {
     StageFixture f;
-    f.clock.set(100.0f);
+    f.clock.set(100.0);
     QVERIFY(f.openStage(1, 0, 0, "3"));
     {
       // The countdown reaches zero while the box is open; "No" leaves the stage running.
-      BoxAnswerer answerer([&](QMessageBox& box) {
-        f.clock.set(103.5f);
+      BoxAnswerer answerer(f, [&](QMessageBox& box) {
+        f.clock.set(103.5);
         f.stage()->concentration().tick();
         pressNo(box);
       });
@@ -360,7 +416,7 @@ class StageTimingTest : public QObject {
     }
     QVERIFY(f.stage());
     QVERIFY(f.stage()->clock().running());
-    QCOMPARE(f.fields().startTime, 103.5f);
+    QCOMPARE(clockStart(f), 103.5);
   }
 };
 

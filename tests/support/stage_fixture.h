@@ -1,6 +1,6 @@
 #pragma once
-// A whole program in process with its own settings folder and a hand-driven clock, opened up to
-// a running stage screen, for the stage screen's GUI tests.
+// A whole program in process with its own settings folder and a hand-driven time source, opened
+// up to a running stage screen, for the stage screen's GUI tests.
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,10 +13,11 @@
 #include <memory>
 
 #include "dialogs/confirmation_box.h"
+#include "drill/stage_model.h"
+#include "drill/time_source.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "platform/time_of_day.h"
 #include "program.h"
 #include "skin/skin_button.h"
 #include "stage/concentration.h"
@@ -30,14 +31,13 @@ namespace tessarin::testing {
 
 struct StageFixture {
   QTemporaryDir dir;
-  ManualTimeOfDay clock{36000.0f};
+  ManualTimeSource clock{36000.0};
   std::unique_ptr<Program> program;
 
-  StageFixture() { setTimeOfDaySource(&clock); }
-  ~StageFixture() {
-    program.reset();
-    setTimeOfDaySource(nullptr);
-  }
+  ~StageFixture() { program.reset(); }
+
+  // The program on this fixture's folder and time source.
+  void makeProgram() { program = std::make_unique<Program>(folder(), clock); }
 
   std::filesystem::path folder() const { return std::filesystem::path(dir.path().toStdString()); }
 
@@ -55,13 +55,15 @@ struct StageFixture {
 
   StartWindow& start() { return program->startWindow(); }
   StageWindow* stage() { return program->stageScreen().window(); }
-  StageFields& fields() { return program->stageScreen().fields(); }
+  StageModel& model() { return program->stageScreen().model(); }
+  // The stage's confirmation box on screen, null when none is open.
+  QMessageBox* openBox() { return stage() ? stage()->confirmationBox().openBox() : nullptr; }
 
   // Starts the program and presses "START" with the mouse; true once the stage screen has had
   // its first activation (question 1 shown, countdown running).
   bool openStage(int set01, int set02, int set03, const char* set04) {
     writeSettings(set01, set02, set03, set04);
-    program = std::make_unique<Program>(folder());
+    makeProgram();
     if (!program->start()) return false;
     if (!QTest::qWaitForWindowActive(&start())) return false;
     return pressStart();
@@ -71,22 +73,22 @@ struct StageFixture {
     QTest::mouseClick(start().settingsPanel()->startButton(), Qt::LeftButton);
     StageWindow* w = stage();
     if (!w || !QTest::qWaitForWindowExposed(w)) return false;
-    return QTest::qWaitFor([&] { return !fields().settingUp; }, 5000);
+    return QTest::qWaitFor([&] { return !model().settingUp(); }, 5000);
   }
 
-  // Lets the countdown run out: the clock starts at the current time of day.
+  // Lets the countdown run out: the clock starts at the current reading.
   void endCountdown() {
-    clock.advance(float(fields().concentrationTime) + 0.01f);
+    clock.advance(model().concentrationTime() + 0.01);
     stage()->concentration().tick();
   }
 
-  pugi::xml_node question(int n) { return questionElement(fields().stageElement, n); }
+  pugi::xml_node question(int n) { return questionElement(model().stageElement(), n); }
   std::string answer(int n) { return attributeText(question(n), kAnswerAttribute); }
 
   // Row 7 of the answer grid from the first to the last answer cell, a blank for an empty cell.
   QString answerCells() {
     QString cells;
-    for (int c = fields().firstAnswerColumn(); c <= fields().lastAnswerColumn(); ++c) {
+    for (int c = model().cells().firstColumn(); c <= model().cells().lastColumn(); ++c) {
       const QString t = stage()->gSoru()->text(7, c);
       cells += t.isEmpty() ? QStringLiteral(" ") : t;
     }
@@ -94,18 +96,19 @@ struct StageFixture {
   }
 };
 
-// Runs `act` on the confirmation box as soon as it is open, from inside its own loop; closes the
-// box and records a failure when none comes up within five seconds.
+// Runs `act` on the stage's confirmation box as soon as it is open, from inside its own loop;
+// closes the box and records a failure when none comes up within five seconds.
 class BoxAnswerer {
  public:
-  explicit BoxAnswerer(std::function<void(QMessageBox&)> act) : act_(std::move(act)) {
+  BoxAnswerer(StageFixture& f, std::function<void(QMessageBox&)> act) : act_(std::move(act)) {
     poll_.setInterval(20);
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      if (confirmationBoxHwnd.isNull() || done_) return;
+    QObject::connect(&poll_, &QTimer::timeout, [this, &f] {
+      QMessageBox* box = f.openBox();
+      if (!box || done_) return;
       done_ = true;
       seen_ = true;
-      text_ = confirmationBoxHwnd->text();
-      act_(*confirmationBoxHwnd);
+      text_ = box->text();
+      act_(*box);
     });
     watchdog_.setSingleShot(true);
     QObject::connect(&watchdog_, &QTimer::timeout, [this] {
@@ -127,7 +130,9 @@ class BoxAnswerer {
 };
 
 inline void pressYes(QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }
-inline void pressNo(QMessageBox& box) { QTest::mouseClick(confirmationButton(box, confirmationNo), Qt::LeftButton); }
+inline void pressNo(QMessageBox& box) {
+  QTest::mouseClick(ConfirmationBox::button(box, confirmationNo), Qt::LeftButton);
+}
 
 // Moves the pointer onto a skin button (so it tracks it) and clicks it, as a person would.
 // False when the button never took up the pointer.
