@@ -57,7 +57,7 @@ class StageTimer {
   bool running_ = false;
   bool showRemaining_ = true;
   float elapsed_ = 0.0f;
-  long lastCandidateSecond_ = -1;  // the whole second of the last candidate looked at
+  long lastCandidateSecond_ = -1;  // the whole second of the candidate text of the last repaint
   std::string initialText_;
   std::string shownText_;
   std::string candidateText_;  // "" until the first repaint after the start

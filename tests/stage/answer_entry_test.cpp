@@ -100,6 +100,9 @@ class AnswerEntryTest : public QObject {
     f.endCountdown();
     CellGrid* grid = f.stage()->gSoru();
     QCOMPARE(grid->currentCell(), (CellPos{7, startColumn}));
+    // The cursor's cell is not lit before the cursor's first move.
+    for (int c = f.model().cells().firstColumn(); c <= f.model().cells().lastColumn(); ++c)
+      QCOMPARE(grid->background(7, c), QColor(0xC5, 0xD6, 0xED));
     play(grid, keys);
     QCOMPARE(f.answerCells(), cells);
     QCOMPARE(QString::fromStdString(f.answer(1)), answer);
@@ -186,11 +189,14 @@ class AnswerEntryTest : public QObject {
     const std::string dividend = attributeText(f.question(7), kDividendAttribute);
     QCOMPARE(f.stage()->gSoru()->text(1, 1), QString(QLatin1Char(dividend[0])));
     QTRY_VERIFY(f.stage()->gSoru()->hasFocus());
-    // A margin, a gap and the current block do nothing; any button works on a block.
+    // A margin, a gap and the current block do nothing (the question is not shown again, so its
+    // marker stays); any button works on a block.
+    QTest::keyClick(f.stage()->gSoru(), Qt::Key_Asterisk, Qt::KeypadModifier);
     QTest::mouseClick(list, Qt::LeftButton, {}, list->cellRect(0, 0).center());
     QTest::mouseClick(list, Qt::LeftButton, {}, list->cellRect(7, 4).center());
     QTest::mouseClick(list, Qt::LeftButton, {}, list->cellRect(9, 7).center());
     QCOMPARE(f.model().currentQuestion(), 7);
+    QVERIFY(f.stage()->markers().marker(0)->isSet());
     QTest::mouseClick(list, Qt::RightButton, {}, list->cellRect(2, 2).center());
     QCOMPARE(f.model().currentQuestion(), 1);
     QCOMPARE(f.answerCells(), QStringLiteral("5 "));

@@ -288,7 +288,9 @@ class StageTimingTest : public QObject {
       ticks = confirmation.request().autoAnswerTicks;
       // The clock reaches the limit while the box is open: it stops and waits.
       clockAt(f, start, 60.0);
-      stillOpenAtTheLimit = f.stage() != nullptr && !f.stage()->clock().running() && confirmation.isOpen();
+      // Not finished by the clock while the box is open: no results yet.
+      stillOpenAtTheLimit =
+          f.stage() != nullptr && !f.stage()->clock().running() && confirmation.isOpen() && resultsOf(f) == nullptr;
       for (int i = 0; i < 3; ++i) confirmation.tick();
       openAfterThreeTicks = confirmation.isOpen() && box.isVisible();
       confirmation.tick();
