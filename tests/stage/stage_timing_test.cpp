@@ -22,6 +22,13 @@ double clockStart(StageFixture& f) { return f.model().clock().startReading(); }
 
 std::string usedTime(StageFixture& f) { return attributeText(f.model().stageElement(), kUsedTimeAttribute); }
 
+// Rows of a change of the system time by an hour either way.
+void addWallClockSteps() {
+  QTest::addColumn<double>("step");
+  QTest::newRow("+1 h") << 3600.0;
+  QTest::newRow("-1 h") << -3600.0;
+}
+
 // Types an answer into every question, moving on with Enter, and stays on question 10.
 void answerEveryQuestionDuringTheCountdown(CellGrid* grid) {
   for (int n = 1; n <= 10; ++n) {
@@ -86,9 +93,7 @@ class StageTimingTest : public QObject {
   // A change of the system time (daylight saving, by hand, a network step) while the countdown
   // runs changes neither its numbers nor its end.
   void countdownIgnoresWallClockSteps_data() {
-    QTest::addColumn<double>("step");
-    QTest::newRow("+1 h") << 3600.0;
-    QTest::newRow("-1 h") << -3600.0;
+    addWallClockSteps();
   }
   void countdownIgnoresWallClockSteps() {
     QFETCH(double, step);
@@ -189,9 +194,7 @@ class StageTimingTest : public QObject {
   // A change of the system time while the clock runs changes neither what it shows, nor the
   // stage's end, nor the used time.
   void clockIgnoresWallClockSteps_data() {
-    QTest::addColumn<double>("step");
-    QTest::newRow("+1 h") << 3600.0;
-    QTest::newRow("-1 h") << -3600.0;
+    addWallClockSteps();
   }
   void clockIgnoresWallClockSteps() {
     QFETCH(double, step);
