@@ -13,7 +13,7 @@ Program::Program(std::filesystem::path folder)
   StartWindow* start = start_.get();
   QObject::connect(start, &StartWindow::stageRequested, stage_.get(), &StageScreen::open);
   QObject::connect(stage_.get(), &StageScreen::backToStart, start, &StartWindow::returnToStart);
-  QObject::connect(stage_.get(), &StageScreen::finished, start, [this] { openResults(); });
+  QObject::connect(stage_.get(), &StageScreen::finished, start, [this] { showResults(); });
 }
 
 Program::~Program() {
@@ -29,7 +29,7 @@ bool Program::start() {
   return true;
 }
 
-void Program::openResults() {
+void Program::showResults() {
   results_ = ResultsWindow::open(*start_, stageDoc_, start_->screenGeometry());
   QObject::connect(results_.data(), &ResultsWindow::backToStart, start_.get(), &StartWindow::returnToStart);
 }

@@ -29,7 +29,7 @@ class Program {
   pugi::xml_document& stageDoc() { return stageDoc_; }
 
  private:
-  void openResults();
+  void showResults();
 
   pugi::xml_document stageDoc_;
   std::unique_ptr<StartWindow> start_;

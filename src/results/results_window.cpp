@@ -5,7 +5,6 @@
 #include "platform/user_locale.h"
 #include "results/results_list.h"
 #include "results/score_grid.h"
-#include "skin/screen_frame.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
 
@@ -46,18 +45,13 @@ ResultsWindow* ResultsWindow::open(QWidget& owner, pugi::xml_document& stageDoc,
 std::uint8_t ResultsWindow::finishHover() const { return btnFinish_->hoverFlag(); }
 
 void ResultsWindow::paintScreen() {
-  setPersistentDrawing(true);
-  clear();
-  paintFrame(*this, FrameLook::Screen);
-  paintScreenHeader(*this, QStringLiteral("RESULTS"));
-  ResultsLayout layout;
-  layout.screen = this;
-  layout.gScore = gScore_;
-  layout.gTumSorular = gTumSorular_;
-  layout.btnFinish = btnFinish_;
-  layout.listGridWidth = listGridWidth_;
-  layout.listGridHeight = listGridHeight_;
-  layOutResultsScreen(layout);
+  paintFrameAndHeader(QStringLiteral("RESULTS"));
+  layOutResultsScreen({.screen = this,
+                       .gScore = gScore_,
+                       .gTumSorular = gTumSorular_,
+                       .btnFinish = btnFinish_,
+                       .listGridWidth = listGridWidth_,
+                       .listGridHeight = listGridHeight_});
 }
 
 void ResultsWindow::closeResults() {

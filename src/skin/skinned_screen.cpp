@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "skin/colours.h"
+#include "skin/screen_frame.h"
 
 namespace tessarin {
 
@@ -16,6 +17,13 @@ void SkinnedScreen::unload() {
   loaded_ = false;
   hide();
   deleteLater();
+}
+
+void SkinnedScreen::paintFrameAndHeader(const QString& subtitle) {
+  setPersistentDrawing(true);
+  clear();
+  paintFrame(*this, FrameLook::Screen);
+  paintScreenHeader(*this, subtitle);
 }
 
 void SkinnedScreen::resizeEvent(QResizeEvent* event) {

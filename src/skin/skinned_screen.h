@@ -26,6 +26,9 @@ class SkinnedScreen : public PictureArea {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The start of a stage or results screen's painting: persistent drawing on, the image cleared,
+  // the frame in its screen look and the header with this subtitle. The layout finishes it.
+  void paintFrameAndHeader(const QString& subtitle);
 
  private:
   bool loaded_ = true;

@@ -10,7 +10,6 @@
 #include "platform/fonts.h"
 #include "settings/settings_file.h"
 #include "skin/colours.h"
-#include "skin/screen_frame.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
 #include "stage/answer_grid.h"
@@ -120,24 +119,19 @@ void StageWindow::createControls() {
 }
 
 void StageWindow::paintScreen() {
-  setPersistentDrawing(true);
-  clear();
-  paintFrame(*this, FrameLook::Screen);
-  paintScreenHeader(*this, QStringLiteral("COMPETITION STAGE"));
-  StageLayout layout;
-  layout.screen = this;
-  layout.picTime = picTime_;
-  layout.gTumSorular = gTumSorular_;
-  layout.pSoruAlt = pSoruAlt_;
-  layout.btnBack = btnBack_;
-  layout.btnFinish = btnFinish_;
-  layout.picConcentration = picConcentration_;
-  layout.btnCancel = btnCancel_;
-  layout.listGridWidth = fields_.listGridWidth;
-  layout.questionGridWidth = fields_.questionGridWidth;
-  layout.questionGridHeight = fields_.questionGridHeight;
-  layout.settingUp = fields_.settingUp;
-  layOutStageScreen(layout);
+  paintFrameAndHeader(QStringLiteral("COMPETITION STAGE"));
+  layOutStageScreen({.screen = this,
+                     .picTime = picTime_,
+                     .gTumSorular = gTumSorular_,
+                     .pSoruAlt = pSoruAlt_,
+                     .btnBack = btnBack_,
+                     .btnFinish = btnFinish_,
+                     .picConcentration = picConcentration_,
+                     .btnCancel = btnCancel_,
+                     .listGridWidth = fields_.listGridWidth,
+                     .questionGridWidth = fields_.questionGridWidth,
+                     .questionGridHeight = fields_.questionGridHeight,
+                     .settingUp = fields_.settingUp});
 }
 
 void StageWindow::changeEvent(QEvent* event) {
