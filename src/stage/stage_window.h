@@ -34,7 +34,6 @@ class StageWindow : public SkinnedScreen {
   ~StageWindow() override;
 
   StageFields& fields() { return fields_; }
-  StartWindow& start() { return start_; }
 
   AnswerGrid& answerGrid() { return *answerGrid_; }
   QuestionList& questionList() { return *questionList_; }
