@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QPointer>
 #include <filesystem>
 #include <memory>
+#include <pugixml.hpp>
 
 namespace tessarin {
 
+class ResultsWindow;
 class StageScreen;
 class StartWindow;
 
-// The whole program: the start window, the stage screen it opens and the results screen the
-// stage hands over to.
+// The whole program and the one place its screens are wired: the stage document, the start
+// window, the stage screen "START" opens, and the results screen a finished stage hands over to.
+// Going back from the stage or the results goes to the start window's returnToStart.
 class Program {
  public:
   // folder holds settings.xml.
@@ -22,10 +26,15 @@ class Program {
 
   StartWindow& startWindow() { return *start_; }
   StageScreen& stageScreen() { return *stage_; }
+  pugi::xml_document& stageDoc() { return stageDoc_; }
 
  private:
+  void showResults();
+
+  pugi::xml_document stageDoc_;
   std::unique_ptr<StartWindow> start_;
   std::unique_ptr<StageScreen> stage_;
+  QPointer<ResultsWindow> results_;  // owned by the start window, which it stands over
 };
 
 }  // namespace tessarin

@@ -3,21 +3,21 @@
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
+#include "skin/colours.h"
 #include "skin/hand_pointer.h"
-#include "skin/question_block_colours.h"
 #include "stage/answer_grid.h"
 #include "stage/stage_window.h"
 
 namespace tessarin {
 
 namespace {
-const QColor& kListColour = blockColours::list;
-const QColor kListText(0x40, 0x40, 0x40);
-const QColor kCurrentText(0x01, 0x01, 0x01);
-const QColor& kAnswerCell = blockColours::answerCell;
-const QColor kCurrentAnswerCell(0xF7, 0xFF, 0xD8);
-const QColor& kLight = blockColours::lightLine;
-const QColor& kDark = blockColours::darkLine;
+const QColor kListColour(colours::list);
+const QColor kListText(colours::listText);
+const QColor kCurrentText(colours::currentText);
+const QColor kAnswerCell(colours::answerCell);
+const QColor kCurrentAnswerCell(colours::currentAnswerCell);
+const QColor kLight(colours::lightLine);
+const QColor kDark(colours::darkLine);
 }  // namespace
 
 QuestionList::QuestionList(StageWindow& stage) : stage_(stage) { wireHandlers(); }
@@ -52,8 +52,8 @@ void QuestionList::setUp() {
     g.setText(CellRange(r + 4, c + 2), QString::fromStdString(attributeText(q, kDivisorAttribute)));
     g.setText(CellRange(r + 5, c + 2), QString());
   }
-  f.normalQuestionColour = QColor(0xD7, 0xE5, 0xF8);
-  f.currentQuestionColour = QColor(0xE5, 0xF9, 0x80);
+  f.normalQuestionColour = QColor(colours::block);
+  f.currentQuestionColour = QColor(colours::currentQuestion);
   for (int n = 1; n <= 10; ++n) {
     const int r = bandOffset(n), c = columnOffset(n);
     g.setBorder(CellRange(r + 1, c, r + 6, c), CellGrid::RightEdge, 1, kLight);

@@ -1,6 +1,5 @@
 #include "stage/stage_ending.h"
 
-#include <QRect>
 #include <QTimer>
 
 #include "dialogs/confirmation_box.h"
@@ -9,11 +8,8 @@
 #include "platform/user_locale.h"
 #include "stage/stage_clock.h"
 #include "stage/stage_window.h"
-#include "start/start_window.h"
 
 namespace tessarin {
-
-std::function<void(StartWindow&, const QRect&)> StageEnding::openResults;
 
 StageEnding::StageEnding(StageWindow& stage) : stage_(stage) {}
 
@@ -49,11 +45,7 @@ int StageEnding::ask(const char* question) {
 void StageEnding::confirmGoBack() {
   if (ask("Do you want to go back?") != confirmationYes) return;
   stage_.trmConcentration()->stop();
-  StartWindow& start = stage_.start();
-  start.setStageActive(0);
-  start.temelYarismaEkraniCiz();
-  start.activateWindow();
-  stage_.unload();
+  stage_.leaveToStart();
 }
 
 void StageEnding::confirmFinish() {
@@ -73,10 +65,7 @@ void StageEnding::finishStage() {
   float used = static_cast<float>(roundHalfEven(f.elapsedTime, 2));
   if (used > f.stageTime) used = f.stageTime;
   setAttributeText(f.stageElement, kUsedTimeAttribute, formatShortest(used, userNumberFormat()));
-
-  StartWindow& start = stage_.start();
-  if (openResults) openResults(start, QRect(start.x(), start.y() + 25, start.width(), start.height() - 25));
-  stage_.unload();
+  stage_.handOverToResults();
 }
 
 }  // namespace tessarin

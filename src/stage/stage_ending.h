@@ -1,13 +1,8 @@
 #pragma once
 
-#include <functional>
-
-class QRect;
-
 namespace tessarin {
 
 class StageWindow;
-class StartWindow;
 
 // Leaving and finishing a stage: the two questions, and recording the used time before the
 // results screen takes the stage screen's place.
@@ -26,9 +21,6 @@ class StageEnding {
   void confirmFinish();
   // Stops the clock, records the used time and hands over to the results screen. Once per stage.
   void finishStage();
-
-  // Opens the results screen over the start window; set by the program.
-  static std::function<void(StartWindow& start, const QRect& geometry)> openResults;
 
  private:
   int ask(const char* question);

@@ -4,13 +4,13 @@
 
 namespace tessarin {
 
-StageScreen::StageScreen(StartWindow& start) : start_(start) {
-  start_.openStageScreen = [this](StartWindow&, const QRect& geometry) { open(geometry); };
-}
+StageScreen::StageScreen(StartWindow& start, pugi::xml_document& stageDoc) : start_(start), stageDoc_(stageDoc) {}
 
 void StageScreen::open(const QRect& geometry) {
   if (window_) window_->unload();
-  window_ = new StageWindow(fields_, start_);
+  window_ = new StageWindow(fields_, start_, stageDoc_);
+  connect(window_, &StageWindow::backToStart, this, &StageScreen::backToStart);
+  connect(window_, &StageWindow::finished, this, &StageScreen::finished);
   window_->setGeometry(geometry);
   window_->show();
   window_->raise();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
+#include <pugixml.hpp>
 
 #include "stage/stage_fields.h"
 #include "stage/stage_window.h"
@@ -12,11 +14,12 @@ namespace tessarin {
 class StartWindow;
 
 // The stage screen as the program knows it: one object for the whole run, whose window is made
-// afresh for every stage while its fields carry over.
-class StageScreen {
+// afresh for every stage while its fields carry over. It passes on what its windows report.
+class StageScreen : public QObject {
+  Q_OBJECT
  public:
-  // Lets the start window's "START" open the stage screen.
-  explicit StageScreen(StartWindow& start);
+  // The stage windows stand over the start window and generate their questions into stageDoc.
+  StageScreen(StartWindow& start, pugi::xml_document& stageDoc);
 
   StageFields& fields() { return fields_; }
   // The open stage window, null when none is open.
@@ -25,8 +28,15 @@ class StageScreen {
   // Loads the stage window (its set-up), places it and shows it owned by the start window.
   void open(const QRect& geometry);
 
+ signals:
+  // The stage was left without results; its window has unloaded.
+  void backToStart();
+  // The stage was finished and its used time recorded; its window is unloading.
+  void finished();
+
  private:
   StartWindow& start_;
+  pugi::xml_document& stageDoc_;
   StageFields fields_;
   QPointer<StageWindow> window_;
 };

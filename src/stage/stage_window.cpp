@@ -8,9 +8,8 @@
 #include "engine/question_generator.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "platform/loaded_windows.h"
 #include "settings/settings_file.h"
-#include "skin/screen_frame.h"
+#include "skin/colours.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
 #include "stage/answer_grid.h"
@@ -24,7 +23,7 @@
 namespace tessarin {
 
 namespace {
-const QColor kScreenColour(0xC5, 0xD6, 0xED);
+const QColor kScreenColour(colours::screen);
 
 QTimer* makeTimer(QObject* parent, const char* name, int interval) {
   auto* timer = new QTimer(parent);
@@ -35,14 +34,9 @@ QTimer* makeTimer(QObject* parent, const char* name, int interval) {
 }
 }  // namespace
 
-StageWindow::StageWindow(StageFields& fields, StartWindow& start)
-    : PictureArea(&start, Qt::Window | Qt::FramelessWindowHint), fields_(fields), start_(start) {
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  setBackgroundColor(kScreenColour);
-  setFont(makeFont(Face::Tahoma, 8.25));
-  setWindowTitle(QString::fromLatin1(StartWindow::kTitle));
+StageWindow::StageWindow(StageFields& fields, StartWindow& start, pugi::xml_document& stageDoc)
+    : SkinnedScreen(&start), fields_(fields), start_(start) {
   setFocusPolicy(Qt::StrongFocus);
-  LoadedWindows::add(this);
   createControls();
 
   // Set-up, in this order.
@@ -64,7 +58,7 @@ StageWindow::StageWindow(StageFields& fields, StartWindow& start)
   fields_.elapsedTime = 0.0f;
   fields_.lastClockText.clear();
 
-  fields_.stageElement = generateQuestions(start_.stageDoc(), fields_.questionType, fields_.stageTime);
+  fields_.stageElement = generateQuestions(stageDoc, fields_.questionType, fields_.stageTime);
   markers_->create(fields_.dividendDigits());
   questionList_->setUp();
   fields_.listGridWidth = static_cast<std::int16_t>(gTumSorular_->contentSize().width());
@@ -73,7 +67,7 @@ StageWindow::StageWindow(StageFields& fields, StartWindow& start)
   fields_.questionGridHeight = static_cast<std::int16_t>(gSoru_->contentSize().height() + 2);
 }
 
-StageWindow::~StageWindow() { LoadedWindows::remove(this); }
+StageWindow::~StageWindow() = default;
 
 void StageWindow::createControls() {
   trmConcentration_ = makeTimer(this, "trmConcentration", 10);
@@ -81,7 +75,7 @@ void StageWindow::createControls() {
   trmMsgBox_ = makeTimer(this, "trmMsgBox", 1000);
 
   picTime_ = new PictureArea(this);
-  picTime_->setBackgroundColor(QColor(0xD7, 0xE5, 0xF8));
+  picTime_->setBackgroundColor(QColor(colours::chrome));
   picTime_->setFocusPolicy(Qt::NoFocus);
 
   gTumSorular_ = new CellGrid(this);
@@ -124,39 +118,29 @@ void StageWindow::createControls() {
   connect(trmMsgBox_, &QTimer::timeout, this, [] { autoAnswerTick(); });
 }
 
-void StageWindow::resizeEvent(QResizeEvent* event) {
-  PictureArea::resizeEvent(event);
-  if (!isMinimized()) paintScreen();
-}
-
 void StageWindow::paintScreen() {
-  setPersistentDrawing(true);
-  clear();
-  paintFrame(*this, FrameLook::Screen);
-  paintScreenHeader(*this, QStringLiteral("COMPETITION STAGE"));
-  StageLayout layout;
-  layout.screen = this;
-  layout.picTime = picTime_;
-  layout.gTumSorular = gTumSorular_;
-  layout.pSoruAlt = pSoruAlt_;
-  layout.btnBack = btnBack_;
-  layout.btnFinish = btnFinish_;
-  layout.picConcentration = picConcentration_;
-  layout.btnCancel = btnCancel_;
-  layout.listGridWidth = fields_.listGridWidth;
-  layout.questionGridWidth = fields_.questionGridWidth;
-  layout.questionGridHeight = fields_.questionGridHeight;
-  layout.settingUp = fields_.settingUp;
-  layOutStageScreen(layout);
+  paintFrameAndHeader(QStringLiteral("COMPETITION STAGE"));
+  layOutStageScreen({.screen = this,
+                     .picTime = picTime_,
+                     .gTumSorular = gTumSorular_,
+                     .pSoruAlt = pSoruAlt_,
+                     .btnBack = btnBack_,
+                     .btnFinish = btnFinish_,
+                     .picConcentration = picConcentration_,
+                     .btnCancel = btnCancel_,
+                     .listGridWidth = fields_.listGridWidth,
+                     .questionGridWidth = fields_.questionGridWidth,
+                     .questionGridHeight = fields_.questionGridHeight,
+                     .settingUp = fields_.settingUp});
 }
 
 void StageWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && fields_.settingUp) firstActivation();
-  PictureArea::changeEvent(event);
+  SkinnedScreen::changeEvent(event);
 }
 
 void StageWindow::showEvent(QShowEvent* event) {
-  PictureArea::showEvent(event);
+  SkinnedScreen::showEvent(event);
   // A window manager that keeps the focus where it was would leave the stage waiting for an
   // activation that never comes: the stage starts a moment after it is shown all the same.
   QTimer::singleShot(kActivationGrace, this, [this] {
@@ -182,11 +166,11 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == picTime_ && event->type() == QEvent::MouseButtonRelease) {
     clock_->toggleMode();
   }
-  return PictureArea::eventFilter(watched, event);
+  return SkinnedScreen::eventFilter(watched, event);
 }
 
 void StageWindow::focusInEvent(QFocusEvent* event) {
-  PictureArea::focusInEvent(event);
+  SkinnedScreen::focusInEvent(event);
   focusAnswerGrid();
 }
 
@@ -198,9 +182,17 @@ void StageWindow::unload() {
   trmConcentration_->stop();
   trmSure_->stop();
   trmMsgBox_->stop();
-  LoadedWindows::remove(this);
-  hide();
-  deleteLater();
+  SkinnedScreen::unload();
+}
+
+void StageWindow::leaveToStart() {
+  emit backToStart();
+  unload();
+}
+
+void StageWindow::handOverToResults() {
+  emit finished();
+  unload();
 }
 
 }  // namespace tessarin

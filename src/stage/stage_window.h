@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/picture_area.h"
+#include <pugixml.hpp>
+
+#include "skin/skinned_screen.h"
 #include "stage/stage_fields.h"
 
 class QTimer;
@@ -22,16 +24,16 @@ class StartWindow;
 
 // frmTessarin_Main: the competition stage screen. One window per stage, over the start window
 // and 25 pixels lower; the fields it works on outlive it (StageFields).
-class StageWindow : public PictureArea {
+class StageWindow : public SkinnedScreen {
   Q_OBJECT
  public:
   // Runs the stage set-up: reads the stored choices, chooses the stage time, generates the ten
-  // questions and sets up the markers, the question list and the answer grid.
-  StageWindow(StageFields& fields, StartWindow& start);
+  // questions into the stage document and sets up the markers, the question list and the answer
+  // grid.
+  StageWindow(StageFields& fields, StartWindow& start, pugi::xml_document& stageDoc);
   ~StageWindow() override;
 
   StageFields& fields() { return fields_; }
-  StartWindow& start() { return start_; }
 
   AnswerGrid& answerGrid() { return *answerGrid_; }
   QuestionList& questionList() { return *questionList_; }
@@ -54,14 +56,22 @@ class StageWindow : public PictureArea {
   SkinButton* btnFinish() const { return btnFinish_; }
 
   // Paints the frame, the header and the layout of the screen.
-  void paintScreen();
+  void paintScreen() override;
   // Hands the keyboard to the answer grid; a failure is ignored.
   void focusAnswerGrid();
-  // Closes the window; the fields stay.
-  void unload();
+  // Stops the timers and closes the window; the fields stay.
+  void unload() override;
+
+  // The stage is left without results: backToStart(), then the window unloads.
+  void leaveToStart();
+  // The stage is finished and its used time recorded: finished(), then the window unloads.
+  void handOverToResults();
+
+ signals:
+  void backToStart();
+  void finished();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -59,7 +59,7 @@ class StageSetupTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&f.start()));
     // Shown without being activated, as under a window manager that keeps the focus elsewhere.
     StageFields fields;
-    auto* stage = new StageWindow(fields, f.start());
+    auto* stage = new StageWindow(fields, f.start(), f.program->stageDoc());
     stage->setGeometry(f.start().x(), f.start().y() + 25, 1280, 775);
     stage->show();
     QVERIFY(QTest::qWaitForWindowExposed(stage));
