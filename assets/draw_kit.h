@@ -7,14 +7,16 @@
 #include <QRect>
 #include <QString>
 
+#include "skin/colours.h"
+
 namespace tessarin::assetgen {
 
 // The skin's palette.
-inline constexpr QRgb screenBackground = 0xC5D6ED;  // every screen's background
-inline constexpr QRgb chrome = 0xD7E5F8;            // header and frame; also the clock's face
-inline constexpr QRgb windowEdge = 0x6F8DBD;        // outermost line of a window
-inline constexpr QRgb grooveDark = 0x8EA6CB;        // inner line of the groove round the content
-inline constexpr QRgb grooveLight = 0xFAFCFF;       // outer line of that groove
+inline constexpr QRgb screenBackground = colours::screen;  // every screen's background
+inline constexpr QRgb chrome = colours::chrome;            // header and frame; also the clock's face
+inline constexpr QRgb windowEdge = 0x6F8DBD;               // outermost line of a window
+inline constexpr QRgb grooveDark = 0x8EA6CB;               // inner line of the groove round the content
+inline constexpr QRgb grooveLight = 0xFAFCFF;              // outer line of that groove
 inline constexpr QRgb navy = 0x12336B;
 inline constexpr QRgb deepBlueTop = 0x4F8AD6;
 inline constexpr QRgb deepBlueBottom = 0x173F82;

@@ -4,7 +4,7 @@
 
 #include "asset_painters.h"
 #include "draw_kit.h"
-#include "template_regions.h"
+#include "skin/template_regions.h"
 
 namespace tessarin::assetgen {
 

@@ -7,7 +7,7 @@
 
 #include "asset_painters.h"
 #include "draw_kit.h"
-#include "template_regions.h"
+#include "skin/template_regions.h"
 
 namespace tessarin::assetgen {
 
@@ -82,7 +82,7 @@ void strip(QPainter& p, const QImage& tpl, int w, int litArea, int row) {
   p.setFont(tahomaBold(12));
   const QString url = QStringLiteral("www.quorvel.example");
   const int x = w - 72 - QFontMetrics(p.font()).horizontalAdvance(url) - 20;
-  p.setPen(QColor(0xCFCFCF));
+  p.setPen(QColor(colours::addressShadow));
   p.drawText(QPoint(x + 1, 17), url);
   p.setPen(Qt::black);
   p.drawText(QPoint(x, 16), url);
@@ -93,8 +93,8 @@ QImage startMock(const QImage& tpl) {
   QImage s = paintFrame(w, h, tpl, {startTopBand, startTopLeft, startTopRight});
   QPainter p(&s);
   p.setFont(arialBold(37));
-  shadowed(p, QRect(0, 45, w, h), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("QUORVEL TESSARIN"), QColor(0xC00000),
-           2);
+  shadowed(p, QRect(0, 45, w, h), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("QUORVEL TESSARIN"),
+           QColor(colours::startTitle), 2);
   const int t = QFontMetrics(p.font()).height();
   const int logoTop = qRound((qRound(h - 342.0 - t) - 300) / 2.0 + t + 80);
   p.drawImage(QPoint(422, logoTop), tpl, logo);
@@ -110,23 +110,25 @@ QImage stageMock(const QImage& tpl, int litArea, int litRow) {
   QImage s = paintFrame(w, h, tpl, {screenTopBand, screenTopLeft, screenTopRight});
   QPainter p(&s);
   p.setFont(arialBold(20));
-  shadowed(p, QRect(210, 2, w, h), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("TESSARIN"), QColor(0x000080), 1);
+  shadowed(p, QRect(210, 2, w, h), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("TESSARIN"),
+           QColor(colours::headerTitle), 1);
   p.setFont(arialBold(16));
   shadowed(p, QRect(0, 5, w - 70, h), Qt::AlignRight | Qt::AlignTop, QStringLiteral("COMPETITION STAGE"),
-           QColor(0xFF0000), 1);
+           QColor(colours::headerSubtitle), 1);
   p.drawImage(QPoint(630, 26), tpl, clockLeftCap);
   for (int i = 0; i < 81; ++i) p.drawImage(QPoint(699 + 2 * i, 26), tpl, clockMiddle);
   p.drawImage(QPoint(861, 26), tpl, clockRightCap);
   p.fillRect(699, 0, 162, 81, QColor(chrome));
   p.setFont(tahomaBold(48));
-  shadowed(p, QRect(699, 0, 162, 81).translated(-1, -1), Qt::AlignCenter, QStringLiteral("03:58"), QColor(0x0B0367), 2);
+  shadowed(p, QRect(699, 0, 162, 81).translated(-1, -1), Qt::AlignCenter, QStringLiteral("03:58"),
+           QColor(colours::clockText), 2);
   controlFrame(p, tpl, QRect(290, 125, 700, 191));
   const QRect answer(376, 416, 528, 234);
   controlFrame(p, tpl, answer);
   button(p, tpl, QPoint(answer.left() - 180, answer.bottom() + 1 - 50), buttonNormalRow, QStringLiteral("BACK"),
          Qt::black);
   button(p, tpl, QPoint(answer.right() + 31, answer.bottom() + 1 - 50), buttonHoverRow, QStringLiteral("FINISH"),
-         QColor(0x404000));
+         QColor(colours::captionLit));
   p.end();
   QPainter q(&start);
   strip(q, tpl, w, litArea, litRow);

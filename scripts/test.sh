@@ -4,7 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/install-deps.sh"
-"$top/scripts/build.sh"
+"$top/scripts/build.sh" -DTESSARIN_WARNINGS_AS_ERRORS=ON
 build="${TESSARIN_BUILD_DIR:-$top/build}"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"

@@ -75,6 +75,8 @@ double roundHalfEven(double value, int decimals) {
   return rounded == 0.0 ? 0.0 : rounded;
 }
 
+int roundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
 std::string formatShortest(float value, NumberFormat format) {
   std::array<char, 64> buffer{};
   const auto [end, error] =

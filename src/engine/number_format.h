@@ -20,6 +20,10 @@ struct NumberFormat {
 // rounded decimal; non-finite values come back unchanged, a zero result is never negative.
 double roundHalfEven(double value, int decimals = 0);
 
+// Nearest whole number as an int, halves to the even neighbour: 422.5 -> 422, 423.5 -> 424,
+// -2.5 -> -2. For pixel positions and sizes, well inside the range of int.
+int roundEven(double value);
+
 // Writes `value` rounded (halves to even) with exactly `decimals` decimals, using the
 // format's separator: formatFixed(37.5, 2, {','}) -> "37,50". Decimals 0 writes no separator.
 std::string formatFixed(double value, int decimals, NumberFormat format);

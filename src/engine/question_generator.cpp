@@ -65,7 +65,8 @@ pugi::xml_node generateQuestions(pugi::xml_document& stageDoc, int questionType,
   UniformSingle random(seed);
   char timeText[16];
   const auto timeEnd = std::to_chars(timeText, timeText + sizeof timeText, stageTime).ptr;
-  setAttributeText(stage, kStageTimeAttribute, std::string_view(timeText, timeEnd - timeText));
+  setAttributeText(stage, kStageTimeAttribute,
+                   std::string_view(timeText, static_cast<std::size_t>(timeEnd - timeText)));
 
   const int digits = questionType + 2;
   for (const pugi::xml_node& question : questions) {

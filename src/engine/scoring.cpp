@@ -1,5 +1,6 @@
 #include "engine/scoring.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/digit_strings.h"
@@ -10,7 +11,7 @@ namespace tessarin {
 namespace {
 
 // The smallest used time the stage clock records, in seconds.
-constexpr float kShortestUsedTime = 0.01f;
+constexpr double kShortestUsedTime = 0.01;
 
 std::int16_t readStageTime(const std::string& text) {
   std::int16_t value = 0;
@@ -45,7 +46,7 @@ StageScore scoreStage(pugi::xml_node stageElement, NumberFormat format) {
   result.score = static_cast<float>(correct);
 
   if (correct == kQuestionsPerStage) {
-    const double usedTime = result.usedTime < kShortestUsedTime ? 0.01 : static_cast<double>(result.usedTime);
+    const double usedTime = std::max(static_cast<double>(result.usedTime), kShortestUsedTime);
     const auto speed = static_cast<float>(result.stageTime / usedTime * 10.0);
     result.score = static_cast<float>(roundHalfEven(speed, 3));
   }

@@ -25,7 +25,8 @@ struct CellRange {
   int right = -1;
   CellRange() = default;
   CellRange(int row, int col) : top(row), left(col), bottom(row), right(col) {}
-  CellRange(int top, int left, int bottom, int right) : top(top), left(left), bottom(bottom), right(right) {}
+  CellRange(int topRow, int leftColumn, int bottomRow, int rightColumn)
+      : top(topRow), left(leftColumn), bottom(bottomRow), right(rightColumn) {}
 };
 
 // The column widths and row heights of a cell grid and the pixel positions that follow from

@@ -88,7 +88,7 @@ void PictureArea::drawTextLine(const QRect& r, const QString& text, Qt::Alignmen
 
 int PictureArea::textWidth(const QString& text) const { return fontMetrics().horizontalAdvance(text); }
 
-int PictureArea::textHeight(const QString&) const { return fontMetrics().height(); }
+int PictureArea::lineHeight() const { return fontMetrics().height(); }
 
 void PictureArea::refresh() {
   passing_ = QImage();

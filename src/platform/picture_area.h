@@ -54,7 +54,8 @@ class PictureArea : public QWidget {
   void dropPassingLooks();
 
   int textWidth(const QString& text) const;
-  int textHeight(const QString& text) const;
+  // The height of one line of text in the current font.
+  int lineHeight() const;
 
   // Shows the persistent image now (and drops any passing drawing).
   void refresh();

@@ -8,18 +8,11 @@
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "skin/question_block_colours.h"
+#include "skin/colours.h"
 
 namespace tessarin {
 
 namespace {
-const QColor& kListColour = blockColours::list;
-const QColor& kBlockColour = blockColours::block;
-const QColor& kQuotientColour = blockColours::answerCell;
-const QColor kAnswerColour(0xE5, 0xEF, 0xFB);
-const QColor kAnswerText(0xFF, 0x00, 0x00);
-const QColor& kDark = blockColours::darkLine;
-const QColor& kLight = blockColours::lightLine;
 
 constexpr int kSize = 21;
 
@@ -32,8 +25,8 @@ void shape(CellGrid& g, bool wide) {
   g.setAttribute(Qt::WA_TransparentForMouseEvents);
   g.setRowCount(kSize);
   g.setColumnCount(kSize);
-  g.setDefaultBackground(kListColour);
-  g.setOutsideColor(kListColour);
+  g.setDefaultBackground(QColor(colours::list));
+  g.setOutsideColor(QColor(colours::list));
   g.setDefaultTextColor(Qt::black);
   for (int c = 0; c < kSize; ++c) g.setColumnAlignment(c, Qt::AlignRight);
   for (int r = 0; r < kSize; ++r) g.setRowHeight(r, 20);
@@ -52,18 +45,18 @@ void shape(CellGrid& g, bool wide) {
 
 void drawBlock(CellGrid& g, int n) {
   const int L = blockRow(n), N = blockColumn(n);
-  g.setBorder(CellRange(L + 1, N + 1, L + 9, N + 3), CellGrid::Outline, 1, kDark);
-  g.setBorder(CellRange(L + 1, N, L + 9, N), CellGrid::RightEdge, 1, kLight);
-  g.setBorder(CellRange(L + 1, N + 4, L + 9, N + 4), CellGrid::LeftEdge, 1, kLight);
-  g.setBorder(CellRange(L, N + 1, L, N + 3), CellGrid::BottomEdge, 1, kLight);
-  g.setBorder(CellRange(L + 10, N + 1, L + 10, N + 3), CellGrid::TopEdge, 1, kLight);
-  g.setBorder(CellRange(L + 3, N + 2, L + 3, N + 3), CellGrid::TopEdge, 1, kDark);
-  g.setBorder(CellRange(L + 5, N + 2, L + 5, N + 3), CellGrid::TopEdge, 3, kDark);
+  g.setBorder(CellRange(L + 1, N + 1, L + 9, N + 3), CellGrid::Outline, 1, QColor(colours::darkLine));
+  g.setBorder(CellRange(L + 1, N, L + 9, N), CellGrid::RightEdge, 1, QColor(colours::lightLine));
+  g.setBorder(CellRange(L + 1, N + 4, L + 9, N + 4), CellGrid::LeftEdge, 1, QColor(colours::lightLine));
+  g.setBorder(CellRange(L, N + 1, L, N + 3), CellGrid::BottomEdge, 1, QColor(colours::lightLine));
+  g.setBorder(CellRange(L + 10, N + 1, L + 10, N + 3), CellGrid::TopEdge, 1, QColor(colours::lightLine));
+  g.setBorder(CellRange(L + 3, N + 2, L + 3, N + 3), CellGrid::TopEdge, 1, QColor(colours::darkLine));
+  g.setBorder(CellRange(L + 5, N + 2, L + 5, N + 3), CellGrid::TopEdge, 3, QColor(colours::darkLine));
 
-  g.setBackground(CellRange(L + 1, N + 1, L + 9, N + 3), kBlockColour);
-  g.setBackground(CellRange(L + 6, N + 2), kQuotientColour);
-  g.setBackground(CellRange(L + 8, N + 2), kAnswerColour);
-  g.setTextColor(CellRange(L + 8, N + 2), kAnswerText);
+  g.setBackground(CellRange(L + 1, N + 1, L + 9, N + 3), QColor(colours::block));
+  g.setBackground(CellRange(L + 6, N + 2), QColor(colours::answerCell));
+  g.setBackground(CellRange(L + 8, N + 2), QColor(colours::resultsAnswerCell));
+  g.setTextColor(CellRange(L + 8, N + 2), QColor(colours::wrongAnswer));
 }
 
 void showAnswer(CellGrid& g, int n, pugi::xml_node question, const QPixmap& checkMark) {

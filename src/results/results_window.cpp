@@ -2,32 +2,20 @@
 
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
-#include "platform/fonts.h"
-#include "platform/loaded_windows.h"
 #include "platform/user_locale.h"
 #include "results/results_list.h"
 #include "results/score_grid.h"
-#include "skin/screen_frame.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
-#include "start/start_window.h"
 
 namespace tessarin {
 
 namespace {
-const QColor kScreenColour(0xC5, 0xD6, 0xED);
 // Start windows at least this wide inside get the wide question blocks.
 constexpr int kWideStartWindow = 1280;
 }  // namespace
 
-ResultsWindow::ResultsWindow(StartWindow& start)
-    : PictureArea(&start, Qt::Window | Qt::FramelessWindowHint), start_(start) {
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  setBackgroundColor(kScreenColour);
-  setFont(makeFont(Face::Tahoma, 8.25));
-  setWindowTitle(QString::fromLatin1(StartWindow::kTitle));
-  LoadedWindows::add(this);
-
+ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : SkinnedScreen(&owner) {
   gScore_ = new CellGrid(this);
   gTumSorular_ = new CellGrid(this);
   btnFinish_ = new SkinButton(QStringLiteral("FINISH"), this);
@@ -36,19 +24,17 @@ ResultsWindow::ResultsWindow(StartWindow& start)
 
   // Everything the screen shows is worked out here, once.
   const NumberFormat format = userNumberFormat();
-  stageElement_ = stageElementOf(start_.stageDoc());
+  stageElement_ = stageElementOf(stageDoc);
   scored_ = scoreStage(stageElement_, format);
   fillScoreGrid(*gScore_, scored_, format);
-  fillResultsList(*gTumSorular_, stageElement_, start_.width() >= kWideStartWindow);
+  fillResultsList(*gTumSorular_, stageElement_, owner.width() >= kWideStartWindow);
   const QSize list = gTumSorular_->contentSize();
   listGridWidth_ = static_cast<std::int16_t>(list.width());
   listGridHeight_ = static_cast<std::int16_t>(list.height());
 }
 
-ResultsWindow::~ResultsWindow() { LoadedWindows::remove(this); }
-
-ResultsWindow* ResultsWindow::open(StartWindow& start, const QRect& geometry) {
-  auto* results = new ResultsWindow(start);
+ResultsWindow* ResultsWindow::open(QWidget& owner, pugi::xml_document& stageDoc, const QRect& geometry) {
+  auto* results = new ResultsWindow(owner, stageDoc);
   results->setGeometry(geometry);
   results->show();
   results->raise();
@@ -58,35 +44,19 @@ ResultsWindow* ResultsWindow::open(StartWindow& start, const QRect& geometry) {
 
 std::uint8_t ResultsWindow::finishHover() const { return btnFinish_->hoverFlag(); }
 
-void ResultsWindow::resizeEvent(QResizeEvent* event) {
-  PictureArea::resizeEvent(event);
-  if (!isMinimized()) paintScreen();
-}
-
 void ResultsWindow::paintScreen() {
-  setPersistentDrawing(true);
-  clear();
-  paintFrame(*this, FrameLook::Screen);
-  paintScreenHeader(*this, QStringLiteral("RESULTS"));
-  ResultsLayout layout;
-  layout.screen = this;
-  layout.gScore = gScore_;
-  layout.gTumSorular = gTumSorular_;
-  layout.btnFinish = btnFinish_;
-  layout.listGridWidth = listGridWidth_;
-  layout.listGridHeight = listGridHeight_;
-  layOutResultsScreen(layout);
+  paintFrameAndHeader(QStringLiteral("RESULTS"));
+  layOutResultsScreen({.screen = this,
+                       .gScore = gScore_,
+                       .gTumSorular = gTumSorular_,
+                       .btnFinish = btnFinish_,
+                       .listGridWidth = listGridWidth_,
+                       .listGridHeight = listGridHeight_});
 }
 
 void ResultsWindow::closeResults() {
-  start_.returnToStart();
+  emit backToStart();
   unload();
-}
-
-void ResultsWindow::unload() {
-  LoadedWindows::remove(this);
-  hide();
-  deleteLater();
 }
 
 }  // namespace tessarin

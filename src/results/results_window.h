@@ -5,37 +5,34 @@
 #include <pugixml.hpp>
 
 #include "engine/scoring.h"
-#include "platform/picture_area.h"
+#include "skin/skinned_screen.h"
 
 namespace tessarin {
 
 class CellGrid;
 class SkinButton;
-class StartWindow;
 
 // frmTessarin_Fin: the results screen of a finished stage. It stands over the start window,
 // 25 pixels lower, shows the score, the maximum and used time (gScore) and every question with
 // its correct quotient and the user's answer (gTumSorular), and returns to the start screen on
 // FINISH. Everything it shows is computed once, when it loads; a new one is loaded for every
 // finished stage.
-class ResultsWindow : public PictureArea {
+class ResultsWindow : public SkinnedScreen {
   Q_OBJECT
  public:
-  // Loads the screen: scores the stage in the start window's stage document (rewriting every
-  // answer in its normalised form) and fills both grids. The start window owns the screen.
-  explicit ResultsWindow(StartWindow& start);
-  ~ResultsWindow() override;
+  // Loads the screen: scores the stage in stageDoc (rewriting every answer in its normalised
+  // form) and fills both grids. The owner (the start window) owns the screen; an owner at least
+  // 1280 pixels wide gets the wide question blocks.
+  ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc);
 
   // Loads a results screen for the stage just finished, places it at geometry, shows it and
   // makes it the active window.
-  static ResultsWindow* open(StartWindow& start, const QRect& geometry);
+  static ResultsWindow* open(QWidget& owner, pugi::xml_document& stageDoc, const QRect& geometry);
 
   // Paints the frame and the "RESULTS" header and places the grids and the button.
-  void paintScreen();
-  // FINISH: the start window gets its start look and the focus back, and this screen unloads.
+  void paintScreen() override;
+  // FINISH: backToStart(), then this screen unloads.
   void closeResults();
-  // Hides the screen and lets it go.
-  void unload();
 
   // The Tessarin element of the stage document and what scoring made of it.
   pugi::xml_node stageElement() const { return stageElement_; }
@@ -52,11 +49,11 @@ class ResultsWindow : public PictureArea {
   CellGrid* gTumSorular() const { return gTumSorular_; }
   SkinButton* btnFinish() const { return btnFinish_; }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
+ signals:
+  // FINISH: the start screen is to come back.
+  void backToStart();
 
  private:
-  StartWindow& start_;
   pugi::xml_node stageElement_;
   StageScore scored_;
   std::int16_t listGridWidth_ = 0;

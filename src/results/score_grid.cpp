@@ -5,11 +5,12 @@
 
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
+#include "skin/colours.h"
 
 namespace tessarin {
 
 namespace {
-const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kRed(colours::wrongAnswer);
 
 QString fixedTwo(double value, NumberFormat format) { return QString::fromStdString(formatFixed(value, 2, format)); }
 }  // namespace

@@ -27,7 +27,4 @@ void paintScreenHeader(PictureArea& screen, const QString& subtitle);
 // outside the control; its corners reach 6 pixels in under the control.
 void drawControlFrame(PictureArea& screen, const QWidget& control);
 
-// Nearest whole number, halves to the even neighbour (422.5 gives 422).
-int roundEven(double value);
-
 }  // namespace tessarin

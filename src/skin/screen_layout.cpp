@@ -2,10 +2,12 @@
 
 #include <QWidget>
 
+#include "engine/number_format.h"
 #include "platform/fonts.h"
 #include "platform/picture_area.h"
 #include "skin/screen_frame.h"
 #include "skin/template_picture.h"
+#include "skin/template_regions.h"
 
 namespace tessarin {
 
@@ -16,11 +18,15 @@ void layOutStageScreen(const StageLayout& l) {
   const double h = screen.height();
   const int wr = roundEven(w);
 
-  // The clock frame: 300 pixels wide, centred 140 pixels right of the screen's centre.
+  // The clock frame: 300 pixels wide, centred 140 pixels right of the screen's centre; 81
+  // middle slices between the caps.
+  using regions::clockLeftCap, regions::clockMiddle, regions::clockRightCap;
   const double x0 = (wr - 300) / 2.0 + 140;
-  screen.copyFrom(t, QRect(474, 97, 69, 57), QPoint(roundEven(x0), 26));
-  for (int i = 0; i < 81; ++i) screen.copyFrom(t, QRect(545, 97, 2, 57), QPoint(roundEven(x0 + 69 + 2 * i), 26));
-  screen.copyFrom(t, QRect(610, 97, 69, 57), QPoint(roundEven(x0 + 69 + 162), 26));
+  const int middle = 81 * clockMiddle.width();
+  screen.copyFrom(t, clockLeftCap, QPoint(roundEven(x0), 26));
+  for (int i = 0; i < 81; ++i)
+    screen.copyFrom(t, clockMiddle, QPoint(roundEven(x0 + clockLeftCap.width() + clockMiddle.width() * i), 26));
+  screen.copyFrom(t, clockRightCap, QPoint(roundEven(x0 + clockLeftCap.width() + middle), 26));
 
   l.picTime->setGeometry(roundEven((wr - 162) / 2.0 + 140), 0, 162, 81);
 

@@ -4,60 +4,56 @@
 #include <QMouseEvent>
 
 #include "platform/fonts.h"
+#include "skin/colours.h"
 #include "skin/hand_pointer.h"
 #include "skin/template_picture.h"
+#include "skin/template_regions.h"
 
 namespace tessarin {
 
 namespace {
 
-// Where the three bars lie in the template: one row per look, each 50 pixels high.
-constexpr int kBarHeight = 50;
-constexpr int kLeftCapX = 68;
-constexpr int kMiddleTileX = 90;
-constexpr int kRightCapX = 228;
-constexpr int kCapWidth = 20;
-constexpr int kTileWidth = 10;
-
-struct Look {
+// The template row of a look's bar and the colour of its caption.
+struct LookPieces {
   int row;
   QColor captionColour;
 };
 
-// The look a state text names, or false for an unknown state.
-bool lookFor(const QString& state, Look& look) {
-  if (state == QLatin1String("N"))
-    look = {593, QColor(0x00, 0x00, 0x00)};
-  else if (state == QLatin1String("H"))
-    look = {643, QColor(0x40, 0x40, 0x00)};
-  else if (state == QLatin1String("P"))
-    look = {693, QColor(0x40, 0x40, 0x00)};
-  else
-    return false;
-  return true;
+LookPieces piecesOf(ButtonLook look) {
+  switch (look) {
+    case ButtonLook::Hover:
+      return {regions::buttonHoverRow, QColor(colours::captionLit)};
+    case ButtonLook::Pressed:
+      return {regions::buttonPressedRow, QColor(colours::captionLit)};
+    case ButtonLook::Normal:
+      break;
+  }
+  return {regions::buttonNormalRow, QColor(colours::captionNormal)};
 }
 
 }  // namespace
 
-void paintButton(SkinButton& button, const QString& state, const QString& caption) {
-  Look look;
-  if (!lookFor(state, look)) return;
+void paintButton(SkinButton& button, ButtonLook look, const QString& caption) {
+  using namespace regions;
+  const LookPieces pieces = piecesOf(look);
   const QImage& source = templatePicture();
   const int w = button.width();
   const int h = button.height();
 
   // The tiles first, the last one cut off at the edge, then the caps over both ends.
-  for (int i = 0; i < w / double(kTileWidth); ++i)
-    button.copyFrom(source, QRect(kMiddleTileX, look.row, kTileWidth, kBarHeight), QPoint(i * kTileWidth, 0));
-  button.copyFrom(source, QRect(kLeftCapX, look.row, kCapWidth, kBarHeight), QPoint(0, 0));
-  button.copyFrom(source, QRect(kRightCapX, look.row, kCapWidth, kBarHeight), QPoint(w - kCapWidth, 0));
+  for (int i = 0; i < w / double(buttonTileWidth); ++i)
+    button.copyFrom(source, QRect(buttonTileLeft, pieces.row, buttonTileWidth, buttonHeight),
+                    QPoint(i * buttonTileWidth, 0));
+  button.copyFrom(source, QRect(buttonLeft, pieces.row, buttonCapWidth, buttonHeight), QPoint(0, 0));
+  button.copyFrom(source, QRect(buttonLeft + buttonWidth - buttonCapWidth, pieces.row, buttonCapWidth, buttonHeight),
+                  QPoint(w - buttonCapWidth, 0));
 
   // A caption too wide for the space between the caps makes the font smaller for good; the
   // font never goes below 1 point.
   while (w - 20 < button.textWidth(caption) && button.fontPoints() - 1 >= 1)
     button.setFontPoints(button.fontPoints() - 1);
 
-  button.setTextColor(look.captionColour);
+  button.setTextColor(pieces.captionColour);
   button.drawTextLine(QRect(0, 0, w, h), caption, Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
@@ -82,7 +78,7 @@ void SkinButton::clearHoverFlag() {
 void SkinButton::paintNormalLook() {
   setPersistentDrawing(true);
   clear();
-  paintButton(*this, QStringLiteral("N"), caption_);
+  paintButton(*this, ButtonLook::Normal, caption_);
   refresh();
   setPersistentDrawing(false);
 }
@@ -105,7 +101,7 @@ void SkinButton::resizeEvent(QResizeEvent* event) {
 
 void SkinButton::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftPressedHere_ = true;
-  if (hoverFlag_ == 1) paintButton(*this, QStringLiteral("P"), caption_);
+  if (hoverFlag_ == 1) paintButton(*this, ButtonLook::Pressed, caption_);
 }
 
 void SkinButton::mouseMoveEvent(QMouseEvent* event) {
@@ -114,10 +110,10 @@ void SkinButton::mouseMoveEvent(QMouseEvent* event) {
   const QPointF p = event->position();
   const bool inside = p.x() > 0 && p.x() <= width() && p.y() > 0 && p.y() <= height();
 
-  if (hoverFlag_ == 1 && !inside && holdsCapture()) paintButton(*this, QStringLiteral("N"), caption_);
+  if (hoverFlag_ == 1 && !inside && holdsCapture()) paintButton(*this, ButtonLook::Normal, caption_);
   if (inside) {
     if (hoverFlag_ == 0) {
-      paintButton(*this, event->buttons() == Qt::LeftButton ? QStringLiteral("P") : QStringLiteral("H"), caption_);
+      paintButton(*this, event->buttons() == Qt::LeftButton ? ButtonLook::Pressed : ButtonLook::Hover, caption_);
       grabMouse();
     }
     hoverFlag_ = 1;

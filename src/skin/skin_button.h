@@ -69,11 +69,13 @@ class SkinButton : public PictureArea {
   bool leftPressedHere_ = false;
 };
 
-// Paints the button in the look named by state: "N" normal, "H" hover, "P" pressed; any other
-// state paints nothing. The bar is tiled from the template row of the look, its two caps laid
-// over the ends, and the caption drawn centred on one line. While the caption is wider than the
-// button less 20 pixels, the button's font shrinks by 1 point at a time, and keeps that size.
+// The three looks of a button, each a bar of its own in the template.
+enum class ButtonLook { Normal, Hover, Pressed };
+
+// Paints the button in a look: the bar is tiled from the template row of the look, its two caps
+// laid over the ends, and the caption drawn centred on one line. While the caption is wider than
+// the button less 20 pixels, the button's font shrinks by 1 point at a time, and keeps that size.
 // Drawing goes into the persistent image or the passing layer, whichever is active.
-void paintButton(SkinButton& button, const QString& state, const QString& caption);
+void paintButton(SkinButton& button, ButtonLook look, const QString& caption);
 
 }  // namespace tessarin

@@ -6,14 +6,15 @@
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
+#include "skin/colours.h"
 #include "stage/stage_window.h"
 
 namespace tessarin {
 
 namespace {
-const QColor kGridColour(0x97, 0xBC, 0xEE);
-const QColor kAnswerColour(0xC5, 0xD6, 0xED);
-const QColor kCurrentAnswerColour(0xD7, 0xE5, 0xF8);
+const QColor kGridColour(colours::list);
+const QColor kAnswerColour(colours::screen);
+const QColor kCurrentAnswerColour(colours::chrome);
 constexpr int kDividendRow = 1;
 constexpr int kDivisorRow = 4;
 constexpr int kAnswerRow = 7;

@@ -6,14 +6,15 @@
 #include "assets/asset_names.h"
 #include "drill/stage_model.h"
 #include "platform/cell_grid.h"
+#include "skin/colours.h"
 #include "skin/hand_pointer.h"
 #include "stage/stage_window.h"
 
 namespace tessarin {
 
 namespace {
-const QColor kMarkerColour(0xE5, 0xF9, 0x80);
-const QColor kHighlight(0xD7, 0xE5, 0xF8);
+const QColor kMarkerColour(colours::currentQuestion);
+const QColor kHighlight(colours::chrome);
 }  // namespace
 
 MarkerBox::MarkerBox(QWidget* parent, int index) : QFrame(parent), index_(index) {

@@ -4,22 +4,22 @@
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
+#include "skin/colours.h"
 #include "skin/hand_pointer.h"
-#include "skin/question_block_colours.h"
 #include "stage/stage_window.h"
 
 namespace tessarin {
 
 namespace {
-const QColor& kListColour = blockColours::list;
-const QColor kListText(0x40, 0x40, 0x40);
-const QColor kCurrentText(0x01, 0x01, 0x01);
-const QColor& kAnswerCell = blockColours::answerCell;
-const QColor kCurrentAnswerCell(0xF7, 0xFF, 0xD8);
-const QColor kNormalQuestionColour(0xD7, 0xE5, 0xF8);
-const QColor kCurrentQuestionColour(0xE5, 0xF9, 0x80);
-const QColor& kLight = blockColours::lightLine;
-const QColor& kDark = blockColours::darkLine;
+const QColor kListColour(colours::list);
+const QColor kListText(colours::listText);
+const QColor kCurrentText(colours::currentText);
+const QColor kAnswerCell(colours::answerCell);
+const QColor kCurrentAnswerCell(colours::currentAnswerCell);
+const QColor kNormalQuestionColour(colours::block);
+const QColor kCurrentQuestionColour(colours::currentQuestion);
+const QColor kLight(colours::lightLine);
+const QColor kDark(colours::darkLine);
 }  // namespace
 
 QuestionList::QuestionList(StageWindow& stage) : stage_(stage) { wireHandlers(); }

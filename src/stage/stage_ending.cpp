@@ -1,6 +1,5 @@
 #include "stage/stage_ending.h"
 
-#include <QRect>
 #include <QTimer>
 
 #include "dialogs/confirmation_box.h"
@@ -9,11 +8,8 @@
 #include "engine/stage_document.h"
 #include "platform/user_locale.h"
 #include "stage/stage_window.h"
-#include "start/start_window.h"
 
 namespace tessarin {
-
-std::function<void(StartWindow&, const QRect&)> StageEnding::openResults;
 
 StageEnding::StageEnding(StageWindow& stage) : stage_(stage) {}
 
@@ -38,11 +34,7 @@ void StageEnding::confirmGoBack() {
   if (model.replyOutcome(Confirmation::GoBack, yes) != ReplyOutcome::Leave) return;
   model.leave();
   stage_.trmConcentration()->stop();
-  StartWindow& start = stage_.start();
-  start.setStageActive(0);
-  start.temelYarismaEkraniCiz();
-  start.activateWindow();
-  stage_.unload();
+  stage_.leaveToStart();
 }
 
 void StageEnding::confirmFinish() {
@@ -56,10 +48,7 @@ void StageEnding::finishStage() {
   if (!used) return;
   stage_.trmSure()->stop();
   setAttributeText(model.stageElement(), kUsedTimeAttribute, formatShortest(*used, userNumberFormat()));
-
-  StartWindow& start = stage_.start();
-  if (openResults) openResults(start, QRect(start.x(), start.y() + 25, start.width(), start.height() - 25));
-  stage_.unload();
+  stage_.handOverToResults();
 }
 
 }  // namespace tessarin

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <functional>
-
-class QRect;
-
 namespace tessarin {
 
 class StageWindow;
-class StartWindow;
 
 // Leaving and finishing a stage on screen: asks the two questions through the stage's
 // confirmation box, lets the model decide what the reply means, records the model's used time
@@ -22,9 +17,6 @@ class StageEnding {
   void confirmFinish();
   // Records the used time and hands over to the results screen. Once per stage.
   void finishStage();
-
-  // Opens the results screen over the start window; set by the program.
-  static std::function<void(StartWindow& start, const QRect& geometry)> openResults;
 
  private:
   int ask(const char* question);

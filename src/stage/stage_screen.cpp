@@ -4,13 +4,14 @@
 
 namespace tessarin {
 
-StageScreen::StageScreen(StartWindow& start, TimeSource& time) : start_(start), time_(time) {
-  start_.openStageScreen = [this](StartWindow&, const QRect& geometry) { open(geometry); };
-}
+StageScreen::StageScreen(StartWindow& start, pugi::xml_document& stageDoc, TimeSource& time)
+    : start_(start), stageDoc_(stageDoc), time_(time) {}
 
 void StageScreen::open(const QRect& geometry) {
   if (window_) window_->unload();
-  window_ = new StageWindow(model_, start_, time_);
+  window_ = new StageWindow(model_, start_, stageDoc_, time_);
+  connect(window_, &StageWindow::backToStart, this, &StageScreen::backToStart);
+  connect(window_, &StageWindow::finished, this, &StageScreen::finished);
   window_->setGeometry(geometry);
   window_->show();
   window_->raise();

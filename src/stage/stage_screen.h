@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
+#include <pugixml.hpp>
 
 #include "drill/stage_model.h"
 #include "stage/stage_window.h"
@@ -13,11 +15,13 @@ class StartWindow;
 class TimeSource;
 
 // The stage screen as the program knows it: one object for the whole run, whose window is made
-// afresh for every stage while its model carries over.
-class StageScreen {
+// afresh for every stage while its model carries over. It passes on what its windows report.
+class StageScreen : public QObject {
+  Q_OBJECT
  public:
-  // Lets the start window's "START" open the stage screen; every stage reads `time`.
-  StageScreen(StartWindow& start, TimeSource& time);
+  // The stage windows stand over the start window, generate their questions into stageDoc and
+  // read every time from `time`.
+  StageScreen(StartWindow& start, pugi::xml_document& stageDoc, TimeSource& time);
 
   StageModel& model() { return model_; }
   // The open stage window, null when none is open.
@@ -26,8 +30,15 @@ class StageScreen {
   // Loads the stage window (its set-up), places it and shows it owned by the start window.
   void open(const QRect& geometry);
 
+ signals:
+  // The stage was left without results; its window has unloaded.
+  void backToStart();
+  // The stage was finished and its used time recorded; its window is unloading.
+  void finished();
+
  private:
   StartWindow& start_;
+  pugi::xml_document& stageDoc_;
   TimeSource& time_;
   StageModel model_;
   QPointer<StageWindow> window_;

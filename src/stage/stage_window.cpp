@@ -8,9 +8,8 @@
 #include "drill/time_source.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "platform/loaded_windows.h"
 #include "settings/settings_file.h"
-#include "skin/screen_frame.h"
+#include "skin/colours.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
 #include "stage/answer_grid.h"
@@ -24,7 +23,7 @@
 namespace tessarin {
 
 namespace {
-const QColor kScreenColour(0xC5, 0xD6, 0xED);
+const QColor kScreenColour(colours::screen);
 
 QTimer* makeTimer(QObject* parent, const char* name, int interval) {
   auto* timer = new QTimer(parent);
@@ -35,20 +34,15 @@ QTimer* makeTimer(QObject* parent, const char* name, int interval) {
 }
 }  // namespace
 
-StageWindow::StageWindow(StageModel& model, StartWindow& start, TimeSource& time)
-    : PictureArea(&start, Qt::Window | Qt::FramelessWindowHint), model_(model), start_(start), time_(time) {
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  setBackgroundColor(kScreenColour);
-  setFont(makeFont(Face::Tahoma, 8.25));
-  setWindowTitle(QString::fromLatin1(StartWindow::kTitle));
+StageWindow::StageWindow(StageModel& model, StartWindow& start, pugi::xml_document& stageDoc, TimeSource& time)
+    : SkinnedScreen(&start), model_(model), start_(start), time_(time) {
   setFocusPolicy(Qt::StrongFocus);
-  LoadedWindows::add(this);
   createControls();
 
   // Set-up, in this order.
   btnBack_->clearHoverFlag();
   btnFinish_->clearHoverFlag();
-  model_.setUp(readSettings(start_.settingsDoc()), start_.stageDoc());
+  model_.setUp(readSettings(start_.settingsDoc()), stageDoc);
   markers_->create(model_.dividendDigits());
   questionList_->setUp();
   listGridWidth_ = gTumSorular_->contentSize().width();
@@ -57,7 +51,7 @@ StageWindow::StageWindow(StageModel& model, StartWindow& start, TimeSource& time
   questionGridHeight_ = gSoru_->contentSize().height() + 2;
 }
 
-StageWindow::~StageWindow() { LoadedWindows::remove(this); }
+StageWindow::~StageWindow() = default;
 
 void StageWindow::createControls() {
   trmConcentration_ = makeTimer(this, "trmConcentration", 10);
@@ -66,7 +60,7 @@ void StageWindow::createControls() {
   confirmationBox_->timer().setTimerType(Qt::PreciseTimer);
 
   picTime_ = new PictureArea(this);
-  picTime_->setBackgroundColor(QColor(0xD7, 0xE5, 0xF8));
+  picTime_->setBackgroundColor(QColor(colours::chrome));
   picTime_->setFocusPolicy(Qt::NoFocus);
 
   gTumSorular_ = new CellGrid(this);
@@ -137,39 +131,29 @@ void StageWindow::render(StageChange change) {
   }
 }
 
-void StageWindow::resizeEvent(QResizeEvent* event) {
-  PictureArea::resizeEvent(event);
-  if (!isMinimized()) paintScreen();
-}
-
 void StageWindow::paintScreen() {
-  setPersistentDrawing(true);
-  clear();
-  paintFrame(*this, FrameLook::Screen);
-  paintScreenHeader(*this, QStringLiteral("COMPETITION STAGE"));
-  StageLayout layout;
-  layout.screen = this;
-  layout.picTime = picTime_;
-  layout.gTumSorular = gTumSorular_;
-  layout.pSoruAlt = pSoruAlt_;
-  layout.btnBack = btnBack_;
-  layout.btnFinish = btnFinish_;
-  layout.picConcentration = picConcentration_;
-  layout.btnCancel = btnCancel_;
-  layout.listGridWidth = listGridWidth_;
-  layout.questionGridWidth = questionGridWidth_;
-  layout.questionGridHeight = questionGridHeight_;
-  layout.settingUp = model_.settingUp();
-  layOutStageScreen(layout);
+  paintFrameAndHeader(QStringLiteral("COMPETITION STAGE"));
+  layOutStageScreen({.screen = this,
+                     .picTime = picTime_,
+                     .gTumSorular = gTumSorular_,
+                     .pSoruAlt = pSoruAlt_,
+                     .btnBack = btnBack_,
+                     .btnFinish = btnFinish_,
+                     .picConcentration = picConcentration_,
+                     .btnCancel = btnCancel_,
+                     .listGridWidth = listGridWidth_,
+                     .questionGridWidth = questionGridWidth_,
+                     .questionGridHeight = questionGridHeight_,
+                     .settingUp = model_.settingUp()});
 }
 
 void StageWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && model_.settingUp()) firstActivation();
-  PictureArea::changeEvent(event);
+  SkinnedScreen::changeEvent(event);
 }
 
 void StageWindow::showEvent(QShowEvent* event) {
-  PictureArea::showEvent(event);
+  SkinnedScreen::showEvent(event);
   // A window manager that keeps the focus where it was would leave the stage waiting for an
   // activation that never comes: the stage starts a moment after it is shown all the same.
   QTimer::singleShot(kActivationGrace, this, [this] {
@@ -193,11 +177,11 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == picTime_ && event->type() == QEvent::MouseButtonRelease) {
     model_.toggleClockMode();
   }
-  return PictureArea::eventFilter(watched, event);
+  return SkinnedScreen::eventFilter(watched, event);
 }
 
 void StageWindow::focusInEvent(QFocusEvent* event) {
-  PictureArea::focusInEvent(event);
+  SkinnedScreen::focusInEvent(event);
   focusAnswerGrid();
 }
 
@@ -209,9 +193,17 @@ void StageWindow::unload() {
   trmConcentration_->stop();
   trmSure_->stop();
   confirmationBox_->timer().stop();
-  LoadedWindows::remove(this);
-  hide();
-  deleteLater();
+  SkinnedScreen::unload();
+}
+
+void StageWindow::leaveToStart() {
+  emit backToStart();
+  unload();
+}
+
+void StageWindow::handOverToResults() {
+  emit finished();
+  unload();
 }
 
 }  // namespace tessarin

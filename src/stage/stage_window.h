@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/picture_area.h"
+#include <pugixml.hpp>
+
+#include "skin/skinned_screen.h"
 
 class QTimer;
 
@@ -26,17 +28,16 @@ enum class StageChange;
 // frmTessarin_Main: the competition stage screen. One window per stage, over the start window
 // and 25 pixels lower. It renders the stage model and forwards the user's keys, clicks and the
 // ticks of its timers to it; the model outlives the window.
-class StageWindow : public PictureArea {
+class StageWindow : public SkinnedScreen {
   Q_OBJECT
  public:
   // Runs the stage set-up: the model reads the stored choices, chooses the stage time and
-  // generates the ten questions; then the markers, the question list and the answer grid are
-  // set up. Every timing reads `time`.
-  StageWindow(StageModel& model, StartWindow& start, TimeSource& time);
+  // generates the ten questions into the stage document; then the markers, the question list and
+  // the answer grid are set up. Every timing reads `time`.
+  StageWindow(StageModel& model, StartWindow& start, pugi::xml_document& stageDoc, TimeSource& time);
   ~StageWindow() override;
 
   StageModel& model() { return model_; }
-  StartWindow& start() { return start_; }
   // The monotonic reading of the time source, in seconds.
   double now();
 
@@ -70,14 +71,22 @@ class StageWindow : public PictureArea {
   // Draws what a key or a click changed in the model.
   void render(StageChange change);
   // Paints the frame, the header and the layout of the screen.
-  void paintScreen();
+  void paintScreen() override;
   // Hands the keyboard to the answer grid; a failure is ignored.
   void focusAnswerGrid();
-  // Closes the window; the model stays.
-  void unload();
+  // Stops the timers and closes the window; the model stays.
+  void unload() override;
+
+  // The stage is left without results: backToStart(), then the window unloads.
+  void leaveToStart();
+  // The stage is finished and its used time recorded: finished(), then the window unloads.
+  void handOverToResults();
+
+ signals:
+  void backToStart();
+  void finished();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/loaded_windows.h"
 #include "platform/screen_info.h"
+#include "skin/colours.h"
 #include "start/start_window.h"
 
 namespace tessarin {
@@ -51,14 +51,13 @@ void fillGradient(QImage& image, QColor topLeft, QColor topRight, QColor bottomR
 BackgroundWindow::BackgroundWindow(StartWindow& start)
     : PictureArea(nullptr, Qt::Tool | Qt::FramelessWindowHint), start_(start) {
   setWindowTitle(QStringLiteral("Fon"));
-  setBackgroundColor(QColor(0xE0, 0xE0, 0xE0));
+  setBackgroundColor(QColor(colours::backgroundFill));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  LoadedWindows::add(this);
 
   setGeometry(QRect(QPoint(0, 0), ScreenInfo::screenSize()));
   setPersistentDrawing(true);
-  fillGradient(drawingTarget(), QColor(0x50, 0x00, 0x00), QColor(0x00, 0x50, 0x00), QColor(0x00, 0x00, 0x50),
-               QColor(0x28, 0x28, 0x00));
+  fillGradient(drawingTarget(), QColor(colours::backgroundTopLeft), QColor(colours::backgroundTopRight),
+               QColor(colours::backgroundBottomRight), QColor(colours::backgroundBottomLeft));
   refresh();
   setPersistentDrawing(false);
 }
@@ -70,8 +69,8 @@ void BackgroundWindow::changeEvent(QEvent* event) {
 
 void BackgroundWindow::handFocusOn() {
   if (start_.isMinimized()) return;
-  for (QWidget* w : LoadedWindows::inLoadOrder()) {
-    if (w == &start_ || w == this || !w->isVisible()) continue;
+  for (QWidget* w : start_.screensOver()) {
+    if (!w->isVisible()) continue;
     start_.raise();
     w->raise();
     w->activateWindow();

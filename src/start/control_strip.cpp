@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "skin/template_picture.h"
+#include "skin/template_regions.h"
 
 namespace tessarin {
 
@@ -11,13 +12,13 @@ namespace {
 int glyphColumn(std::uint8_t area) {
   switch (area) {
     case ControlStrip::Background:
-      return 89;
+      return regions::glyphBackgroundColumn;
     case ControlStrip::Minimise:
-      return 106;
+      return regions::glyphMinimiseColumn;
     case ControlStrip::Maximise:
-      return 174;
+      return regions::glyphMaximiseColumn;
     case ControlStrip::Close:
-      return 157;
+      return regions::glyphCloseColumn;
     default:
       return -1;
   }
@@ -43,7 +44,8 @@ std::uint8_t ControlStrip::areaAt(int x) {
 void ControlStrip::paintArea(std::uint8_t area, Row row) {
   const int column = glyphColumn(area);
   if (column < 0) return;
-  copyFrom(templatePicture(), QRect(column, row, 17, 15), QPoint(17 * (area - 1), 0));
+  copyFrom(templatePicture(), QRect(column, row, regions::glyphWidth, regions::glyphHeight),
+           QPoint(regions::glyphWidth * (area - 1), 0));
 }
 
 void ControlStrip::paintResting() {

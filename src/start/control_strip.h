@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/picture_area.h"
+#include "skin/template_regions.h"
 
 namespace tessarin {
 
@@ -39,7 +40,7 @@ class ControlStrip : public PictureArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  enum Row { Resting = 179, Hover = 194, Pressed = 209 };
+  enum Row { Resting = regions::glyphRestingRow, Hover = regions::glyphHoverRow, Pressed = regions::glyphPressedRow };
   void paintArea(std::uint8_t area, Row row);
   void click();
   bool holdsCapture() const;

@@ -5,11 +5,12 @@
 #include <QPushButton>
 
 #include "platform/fonts.h"
+#include "skin/colours.h"
 
 namespace tessarin {
 
 namespace {
-const QColor kPanelColour(0xC5, 0xD6, 0xED);
+const QColor kPanelColour(colours::screen);
 
 template <std::size_t N>
 QComboBox* makeList(QWidget* parent, const std::array<std::string_view, N>& entries) {
@@ -27,7 +28,7 @@ QLabel* makeLabel(QWidget* parent, const char* text) {
   label->setFont(makeFont(Face::Tahoma, 12, true));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+  pal.setColor(QPalette::WindowText, QColor(colours::startTitle));
   pal.setColor(QPalette::Window, kPanelColour);
   label->setPalette(pal);
   label->setAutoFillBackground(true);

@@ -9,14 +9,15 @@
 #include <QPushButton>
 #include <QWindowStateChangeEvent>
 
-#include "engine/stage_document.h"
+#include "engine/number_format.h"
 #include "platform/fonts.h"
-#include "platform/loaded_windows.h"
 #include "platform/screen_info.h"
 #include "settings/settings_file.h"
+#include "skin/colours.h"
 #include "skin/hand_pointer.h"
 #include "skin/screen_frame.h"
 #include "skin/template_picture.h"
+#include "skin/template_regions.h"
 #include "start/background_window.h"
 #include "start/control_strip.h"
 #include "start/settings_panel.h"
@@ -24,8 +25,6 @@
 namespace tessarin {
 
 namespace {
-const QColor kScreenColour(0xC5, 0xD6, 0xED);
-
 QLabel* makeAddressLabel(QWidget* parent, QColor colour) {
   auto* label = new QLabel(QString::fromLatin1(StartWindow::kWebAddress), parent);
   label->setFont(makeFont(Face::Tahoma, 9, false, true));
@@ -40,13 +39,8 @@ QLabel* makeAddressLabel(QWidget* parent, QColor colour) {
 }
 }  // namespace
 
-StartWindow::StartWindow(std::filesystem::path folder)
-    : PictureArea(nullptr, Qt::Window | Qt::FramelessWindowHint), folder_(std::move(folder)) {
-  setWindowTitle(QString::fromLatin1(kTitle));
+StartWindow::StartWindow(std::filesystem::path folder) : SkinnedScreen(nullptr), folder_(std::move(folder)) {
   setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
-  setBackgroundColor(kScreenColour);
-  setFont(makeFont(Face::Tahoma, 8.25));
-  LoadedWindows::add(this);
 
   // Created at its design size, centred on the screen.
   const QSize screen = ScreenInfo::screenSize();
@@ -58,21 +52,17 @@ StartWindow::StartWindow(std::filesystem::path folder)
   pFormKontrol_->onToggleBackground = [this] { toggleBackground(); };
   pFormKontrol_->onMinimise = [this] { minimiseFromStrip(); };
   pFormKontrol_->onClose = [this] { unloadAllForms(); };
-  lbKucukURLGolge_ = makeAddressLabel(this, QColor(0xCF, 0xCF, 0xCF));
+  lbKucukURLGolge_ = makeAddressLabel(this, QColor(colours::addressShadow));
   lbKucukURL_ = makeAddressLabel(this, Qt::black);
   connect(picAyarlar_->startButton(), &QPushButton::clicked, this, &StartWindow::onStart);
 }
 
-StartWindow::~StartWindow() {
-  delete frmZFon_.data();
-  LoadedWindows::remove(this);
-}
+StartWindow::~StartWindow() { delete frmZFon_.data(); }
 
 BackgroundWindow* StartWindow::backgroundWindow() const { return frmZFon_.data(); }
 
 bool StartWindow::load() {
-  settingsSaveFailed_ = loadSettings(settingsDoc_, folder_).saveFailed;
-  createStageDocument(stageDoc_);
+  loadSettings(settingsDoc_, folder_);  // defaults that cannot be written live on in memory
   picAyarlar_->showChoices(readSettings(settingsDoc_));
 
   const QSize screen = ScreenInfo::screenSize();
@@ -103,9 +93,7 @@ void StartWindow::placeSettingsPanel() {
   picAyarlar_->show();
 }
 
-void StartWindow::resizeEvent(QResizeEvent* event) {
-  PictureArea::resizeEvent(event);
-  if (isMinimized()) return;
+void StartWindow::paintScreen() {
   pFormKontrol_->setGeometry(width() - 72, 4, ControlStrip::kWidth, ControlStrip::kHeight);
   temelYarismaEkraniCiz();
 }
@@ -128,14 +116,14 @@ void StartWindow::paintStartLook() {
   setFont(makeFont(Face::Arial, 28, true));
   setTextColor(Qt::white);
   drawTextLine(QRect(QPoint(4, 47), QPoint(w, h)), title, Qt::AlignHCenter | Qt::AlignTop);
-  setTextColor(QColor(0xC0, 0x00, 0x00));
+  setTextColor(QColor(colours::startTitle));
   drawTextLine(QRect(QPoint(0, 45), QPoint(w, h)), title, Qt::AlignHCenter | Qt::AlignTop);
 
-  const int titleHeight = textHeight(title);
+  const int titleHeight = lineHeight();
   const int a = roundEven(h - 342 - titleHeight);
-  const int logoTop = roundEven((a - 300) / 2.0 + titleHeight + 80);
-  copyFrom(t, regions::logo(), QPoint(roundEven((w - 435) / 2.0), logoTop));
-  copyFrom(t, regions::banner(), QPoint(roundEven((w - 436) / 2.0), logoTop - 60));
+  const int logoTop = roundEven((a - regions::logo.height()) / 2.0 + titleHeight + 80);
+  copyFrom(t, regions::logo, QPoint(roundEven((w - regions::logo.width()) / 2.0), logoTop));
+  copyFrom(t, regions::banner, QPoint(roundEven((w - regions::banner.width()) / 2.0), logoTop - 60));
   drawControlFrame(*this, *picAyarlar_);
 }
 
@@ -158,13 +146,13 @@ void StartWindow::changeEvent(QEvent* event) {
       frmZFon_->handFocusOn();
     }
   }
-  PictureArea::changeEvent(event);
+  SkinnedScreen::changeEvent(event);
 }
 
 void StartWindow::onStart() {
   stageActive_ = 1;
-  settingsSaveFailed_ = !storeSettings(settingsDoc_, picAyarlar_->currentChoices(), folder_);
-  if (openStageScreen) openStageScreen(*this, QRect(x(), y() + 25, width(), height() - 25));
+  storeSettings(settingsDoc_, picAyarlar_->currentChoices(), folder_);  // a failed write changes nothing shown
+  emit stageRequested(screenGeometry());
   temelYarismaEkraniCiz();
 }
 
@@ -172,6 +160,15 @@ void StartWindow::returnToStart() {
   stageActive_ = 0;
   temelYarismaEkraniCiz();
   activateWindow();
+}
+
+QRect StartWindow::screenGeometry() const { return QRect(x(), y() + 25, width(), height() - 25); }
+
+std::vector<SkinnedScreen*> StartWindow::screensOver() const {
+  std::vector<SkinnedScreen*> loaded;
+  for (SkinnedScreen* screen : findChildren<SkinnedScreen*>(Qt::FindDirectChildrenOnly))
+    if (screen->isLoaded()) loaded.push_back(screen);
+  return loaded;
 }
 
 void StartWindow::minimiseFromStrip() {
@@ -200,18 +197,13 @@ void StartWindow::centerInWorkArea() {
   const int x = std::max(0, roundEven((right - work.left() - outer.width()) / 2.0 + work.left()));
   const int y = std::max(0, roundEven((bottom - work.top() - outer.height()) / 2.0 + work.top()));
   move(x, y);
-  for (QWidget* w : LoadedWindows::inLoadOrder()) {
-    if (w == this || w == frmZFon_) continue;
-    w->setGeometry(this->x(), this->y() + 25, width(), height() - 25);
-  }
+  for (SkinnedScreen* screen : screensOver()) screen->setGeometry(screenGeometry());
 }
 
 void StartWindow::unloadAllForms() {
   if (unloading_) return;
   unloading_ = true;
-  for (QWidget* w : LoadedWindows::inLoadOrder()) {
-    if (w != this) w->close();
-  }
+  for (SkinnedScreen* screen : screensOver()) screen->close();
   if (frmZFon_) frmZFon_->hide();
   hide();
   emit programEnded();

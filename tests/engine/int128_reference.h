@@ -6,7 +6,7 @@
 
 namespace tessarin::test {
 
-using Wide = unsigned __int128;
+__extension__ typedef unsigned __int128 Wide;
 
 inline Wide wideFromDigits(std::string_view digits) {
   Wide value = 0;

@@ -27,6 +27,18 @@ TEST(RoundHalfEven, SendsHalvesToTheEvenNeighbour) {
   EXPECT_TRUE(std::isinf(roundHalfEven(std::numeric_limits<double>::infinity(), 3)));
 }
 
+// Pixel positions: the layouts centre with halves, e.g. (1280 - 435) / 2 = 422.5.
+TEST(RoundEven, GivesTheNearestWholeNumberWithHalvesToEven) {
+  const struct {
+    double value;
+    int expected;
+  } cases[] = {
+      {422.5, 422}, {423.5, 424}, {181.5, 182}, {4.5, 4},     {0.5, 0},       {-0.5, 0},  {-1.5, -2},
+      {-2.5, -2},   {2.4999, 2},  {2.5001, 3},  {630.0, 630}, {1239.6, 1240}, {-3.7, -4},
+  };
+  for (const auto& c : cases) EXPECT_EQ(roundEven(c.value), c.expected) << c.value;
+}
+
 TEST(FormatFixed, WritesTheDecimalsWithTheUsersSeparator) {
   const struct {
     double value;

@@ -7,9 +7,9 @@
 #include "assets/asset_names.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
-#include "platform/loaded_windows.h"
 #include "results/results_window.h"
 #include "skin/skin_button.h"
+#include "skin/template_regions.h"
 #include "support/start_window_fixture.h"
 
 using namespace tessarin;
@@ -60,6 +60,7 @@ const ScreenCase kScreens[] = {
 class ResultsWindowTest : public QObject {
   Q_OBJECT
   std::unique_ptr<StartFixture> start_;
+  pugi::xml_document stageDoc_;
   QPointer<ResultsWindow> results_;
 
   StartWindow& start() { return *start_->window; }
@@ -67,7 +68,7 @@ class ResultsWindowTest : public QObject {
   // Writes a finished stage into the start window's stage document. An answer "=" is the
   // correct quotient.
   void prepareStage(int stageTime, const QString& usedTime, const QStringList& answers) {
-    const pugi::xml_node stage = stageElementOf(start().stageDoc());
+    const pugi::xml_node stage = stageElementOf(stageDoc_);
     setAttributeText(stage, kStageTimeAttribute, std::to_string(stageTime));
     setAttributeText(stage, kUsedTimeAttribute, usedTime.toStdString());
     for (int n = 1; n <= kQuestionsPerStage; ++n) {
@@ -81,12 +82,14 @@ class ResultsWindowTest : public QObject {
     }
   }
 
-  // The stage screen's hand-over: the results screen 25 pixels under the start window's top.
+  // The stage screen's hand-over as the program wires it: the results screen 25 pixels under
+  // the start window's top, FINISH going back to the start screen.
   bool openResults() {
     start().setStageActive(1);
     start().temelYarismaEkraniCiz();
     const QRect g = start().geometry();
-    results_ = ResultsWindow::open(start(), QRect(g.x(), g.y() + 25, g.width(), g.height() - 25));
+    results_ = ResultsWindow::open(start(), stageDoc_, QRect(g.x(), g.y() + 25, g.width(), g.height() - 25));
+    QObject::connect(results_.data(), &ResultsWindow::backToStart, &start(), &StartWindow::returnToStart);
     return QTest::qWaitForWindowExposed(results_.data());
   }
 
@@ -101,6 +104,7 @@ class ResultsWindowTest : public QObject {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     start_ = std::make_unique<StartFixture>();
     QVERIFY(start_->open());
+    createStageDocument(stageDoc_);
   }
 
   void cleanup() {
@@ -224,9 +228,9 @@ class ResultsWindowTest : public QObject {
     QCOMPARE(QColor(painted.pixel(line.center().x(), line.top() + 3)), QColor(0xD7, 0xE5, 0xF8));
 
     // Framed and headed as a screen; the start window keeps its stage look meanwhile.
-    QVERIFY(testing::showsTemplate(results_->persistentImage(), {0, 0}, regions::screenTopLeft()));
+    QVERIFY(testing::showsTemplate(results_->persistentImage(), {0, 0}, regions::screenTopLeft));
     QCOMPARE(int(start().stageActive()), 1);
-    QVERIFY(testing::showsTemplate(start().persistentImage(), {0, 0}, regions::startStageTopLeft()));
+    QVERIFY(testing::showsTemplate(start().persistentImage(), {0, 0}, regions::stageTopLeft));
   }
 
   void finishReturnsToTheStartScreen() {
@@ -242,10 +246,10 @@ class ResultsWindowTest : public QObject {
     QTest::mouseClick(finish, Qt::LeftButton, {}, centre);
 
     QCOMPARE(int(start().stageActive()), 0);
-    QVERIFY(testing::showsTemplate(start().persistentImage(), {0, 0}, regions::startTopLeft()));
+    QVERIFY(testing::showsTemplate(start().persistentImage(), {0, 0}, regions::startTopLeft));
+    QVERIFY(start().screensOver().empty());  // unloaded at once
+    QVERIFY(results_.isNull() || !results_->isVisible());
     QTRY_VERIFY(results_.isNull());
-    QVERIFY(!LoadedWindows::inLoadOrder().empty());
-    for (QWidget* w : LoadedWindows::inLoadOrder()) QVERIFY(!qobject_cast<ResultsWindow*>(w));
     QTRY_VERIFY(start().isActiveWindow());
   }
 };

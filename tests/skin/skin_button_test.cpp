@@ -13,6 +13,8 @@
 
 using namespace tessarin;
 
+Q_DECLARE_METATYPE(tessarin::ButtonLook)
+
 namespace {
 constexpr int kNormalRow = 593;
 constexpr int kHoverRow = 643;
@@ -108,20 +110,17 @@ class SkinButtonTest : public QObject {
   }
 
   void paintsTheLookOfTheState_data() {
-    QTest::addColumn<QString>("state");
+    QTest::addColumn<ButtonLook>("look");
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("row");  // -1: nothing is painted
+    QTest::addColumn<int>("row");  // the template row of the look's bar
     QTest::addColumn<QRgb>("captionColour");
-    QTest::newRow("N") << "N" << 150 << kNormalRow << qRgb(0, 0, 0);
-    QTest::newRow("H") << "H" << 150 << kHoverRow << qRgb(0x40, 0x40, 0);
-    QTest::newRow("P") << "P" << 150 << kPressedRow << qRgb(0x40, 0x40, 0);
-    QTest::newRow("H, width not a multiple of 10") << "H" << 155 << kHoverRow << qRgb(0x40, 0x40, 0);
-    QTest::newRow("unknown state") << "X" << 150 << -1 << QRgb(0);
-    QTest::newRow("lower case") << "h" << 150 << -1 << QRgb(0);
-    QTest::newRow("empty state") << "" << 150 << -1 << QRgb(0);
+    QTest::newRow("normal") << ButtonLook::Normal << 150 << kNormalRow << qRgb(0, 0, 0);
+    QTest::newRow("hover") << ButtonLook::Hover << 150 << kHoverRow << qRgb(0x40, 0x40, 0);
+    QTest::newRow("pressed") << ButtonLook::Pressed << 150 << kPressedRow << qRgb(0x40, 0x40, 0);
+    QTest::newRow("hover, width not a multiple of 10") << ButtonLook::Hover << 155 << kHoverRow << qRgb(0x40, 0x40, 0);
   }
   void paintsTheLookOfTheState() {
-    QFETCH(QString, state);
+    QFETCH(ButtonLook, look);
     QFETCH(int, width);
     QFETCH(int, row);
     QFETCH(QRgb, captionColour);
@@ -129,12 +128,9 @@ class SkinButtonTest : public QObject {
     QVERIFY(showsLook(button_, kNormalRow));  // a resize paints the normal look
     const QImage before = shot(button_);
 
-    paintButton(*button_, state, button_->caption());
+    paintButton(*button_, look, button_->caption());
     const QImage after = shot(button_);
-    if (row < 0) {
-      QCOMPARE(after, before);
-      return;
-    }
+    QVERIFY(after != before || look == ButtonLook::Normal);
     QVERIFY(showsLook(button_, row));
     // The caption is drawn in the colour of the look and in no other of the two colours.
     const QImage middle = after.copy(30, 5, width - 60, 40);
@@ -322,23 +318,23 @@ class SkinButtonTest : public QObject {
 
     // The smaller size stays with the button, also for a caption that would fit the first size.
     button_->setCaption(QStringLiteral("OK"));
-    paintButton(*button_, QStringLiteral("H"), button_->caption());
+    paintButton(*button_, ButtonLook::Hover, button_->caption());
     QCOMPARE(button_->fontPoints(), points);
   }
 
   void aRepaintShowsTheNormalLook_data() {
-    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<ButtonLook>("drawn");
     QTest::addColumn<bool>("hideAndShow");
-    QTest::newRow("hover, refresh") << "H" << false;
-    QTest::newRow("pressed, refresh") << "P" << false;
-    QTest::newRow("hover, hidden and shown") << "H" << true;
-    QTest::newRow("pressed, hidden and shown") << "P" << true;
+    QTest::newRow("hover, refresh") << ButtonLook::Hover << false;
+    QTest::newRow("pressed, refresh") << ButtonLook::Pressed << false;
+    QTest::newRow("hover, hidden and shown") << ButtonLook::Hover << true;
+    QTest::newRow("pressed, hidden and shown") << ButtonLook::Pressed << true;
   }
   void aRepaintShowsTheNormalLook() {
-    QFETCH(QString, drawn);
+    QFETCH(ButtonLook, drawn);
     QFETCH(bool, hideAndShow);
     paintButton(*button_, drawn, button_->caption());
-    QVERIFY(showsLook(button_, drawn == "H" ? kHoverRow : kPressedRow));
+    QVERIFY(showsLook(button_, drawn == ButtonLook::Hover ? kHoverRow : kPressedRow));
     if (hideAndShow) {
       button_->hide();
       button_->show();

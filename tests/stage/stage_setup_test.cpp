@@ -60,7 +60,7 @@ class StageSetupTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&f.start()));
     // Shown without being activated, as under a window manager that keeps the focus elsewhere.
     StageModel model;
-    auto* stage = new StageWindow(model, f.start(), f.clock);
+    auto* stage = new StageWindow(model, f.start(), f.program->stageDoc(), f.clock);
     stage->setGeometry(f.start().x(), f.start().y() + 25, 1280, 775);
     stage->show();
     QVERIFY(QTest::qWaitForWindowExposed(stage));

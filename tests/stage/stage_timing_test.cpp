@@ -92,9 +92,7 @@ class StageTimingTest : public QObject {
 
   // A change of the system time (daylight saving, by hand, a network step) while the countdown
   // runs changes neither its numbers nor its end.
-  void countdownIgnoresWallClockSteps_data() {
-    addWallClockSteps();
-  }
+  void countdownIgnoresWallClockSteps_data() { addWallClockSteps(); }
   void countdownIgnoresWallClockSteps() {
     QFETCH(double, step);
     StageFixture f;
@@ -193,9 +191,7 @@ class StageTimingTest : public QObject {
 
   // A change of the system time while the clock runs changes neither what it shows, nor the
   // stage's end, nor the used time.
-  void clockIgnoresWallClockSteps_data() {
-    addWallClockSteps();
-  }
+  void clockIgnoresWallClockSteps_data() { addWallClockSteps(); }
   void clockIgnoresWallClockSteps() {
     QFETCH(double, step);
     StageFixture f;

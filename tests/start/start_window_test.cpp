@@ -185,7 +185,7 @@ class StartWindowTest : public QObject {
     QCOMPARE(panel->concentrationTimeList()->currentText(), QStringLiteral("20"));
 
     QRect opened;
-    f.window->openStageScreen = [&](StartWindow&, const QRect& g) { opened = g; };
+    QObject::connect(f.window.get(), &StartWindow::stageRequested, [&](const QRect& g) { opened = g; });
     QTest::mouseClick(panel->startButton(), Qt::LeftButton);
     QCOMPARE(f.window->stageActive(), std::int16_t(1));
     const QRect g = f.window->geometry();

@@ -1,9 +1,10 @@
 #pragma once
-// Where the pieces sit in the template picture; the screens copy exactly these rectangles.
+// Where the pieces sit in the 1280 x 800 template picture: the asset generator draws them
+// there and the screens copy exactly these rectangles. Qt Core only, so the generator can use it.
 #include <QPoint>
 #include <QRect>
 
-namespace tessarin::assetgen::regions {
+namespace tessarin::regions {
 
 // Start window, start look.
 inline constexpr QRect startTopBand{220, 0, 10, 97};
@@ -62,5 +63,8 @@ inline constexpr int buttonHeight = 50;
 inline constexpr int buttonNormalRow = 593;
 inline constexpr int buttonHoverRow = 643;
 inline constexpr int buttonPressedRow = 693;
+inline constexpr int buttonCapWidth = 20;
+inline constexpr int buttonTileLeft = 90;
+inline constexpr int buttonTileWidth = 10;
 
-}  // namespace tessarin::assetgen::regions
+}  // namespace tessarin::regions
