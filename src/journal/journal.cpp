@@ -1,7 +1,10 @@
 #include "journal/journal.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -84,6 +87,19 @@ std::string compactStamp(const LocalDateTime& time) {
   const std::string iso = isoText(time);  // "2026-12-13T05:12:09+01:00"
   return iso.substr(0, 4) + iso.substr(5, 2) + iso.substr(8, 2) + "-" + iso.substr(11, 2) + iso.substr(14, 2) +
          iso.substr(17, 2);
+}
+
+// SQLite reports a file it could not create with the error of its last try (opening it for
+// reading, which finds no file); whether the folder takes new files tells the real reason.
+void explainCannotOpen(JournalStatus& status, const std::filesystem::path& file) {
+  if (status.problem != JournalProblem::CannotOpen) return;
+  std::error_code error;
+  if (std::filesystem::exists(file, error)) return;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  if (!std::filesystem::is_directory(folder, error)) return;
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS)) {
+    status.problem = JournalProblem::ReadOnly;
+  }
 }
 
 }  // namespace
@@ -169,6 +185,7 @@ JournalStatus Journal::open() noexcept {
     } catch (const SqliteFailure& failure) {
       disconnect();
       openStatus_ = statusOf(failure);
+      explainCannotOpen(openStatus_, file_);
     } catch (const std::exception& failure) {
       disconnect();
       openStatus_ = {JournalProblem::WriteFailed, failure.what(), {}};

@@ -29,12 +29,12 @@ struct JournalOptions {
   // How long a write waits for another copy of the program that holds the journal.
   int busyTimeoutMilliseconds = 200;
   // The time for the name of a damaged file moved aside; the system clock when empty.
-  std::function<LocalDateTime()> now;
+  std::function<LocalDateTime()> now = {};
   // A limit on the file's size in database pages (0: SQLite's own); a full journal then behaves
   // like a full disk.
   std::int64_t maxPageCount = 0;
   // Called inside each stage's transaction just before it commits.
-  std::function<void()> beforeCommit;
+  std::function<void()> beforeCommit = {};
 };
 
 // What became of a stage handed to record().

@@ -10,7 +10,8 @@ void SqliteConnection::open(const std::filesystem::path& file) {
   close();
   const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code != SQLITE_OK) {
-    SqliteFailure failure{code, db_ != nullptr ? sqlite3_system_errno(db_) : 0,
+    SqliteFailure failure{db_ != nullptr ? sqlite3_extended_errcode(db_) : code,
+                          db_ != nullptr ? sqlite3_system_errno(db_) : 0,
                           db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code)};
     close();
     throw failure;

@@ -101,15 +101,19 @@ struct ChildResult {
   bool killedBy(int signal) const { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
 };
 
-// Runs `body` in a forked child; what it returns (a failure to report, or "") comes back. The
-// child ends with _exit, so nothing of the test framework runs twice.
-inline ChildResult inChildProcess(const std::function<std::string()>& body) {
-  int channel[2];
-  if (::pipe(channel) != 0) return {"pipe failed", -1};
-  const pid_t child = ::fork();
-  if (child < 0) return {"fork failed", -1};
-  if (child == 0) {
-    ::close(channel[0]);
+// A forked child that runs `body` and reports what it returns (a failure, or "" when all went
+// well). The child ends with _exit, so nothing of the test framework runs twice. Fork only from
+// the test's own thread.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::function<std::string()>& body) {
+    if (::pipe(channel_) != 0) return;
+    pid_ = ::fork();
+    if (pid_ != 0) {
+      ::close(channel_[1]);
+      return;
+    }
+    ::close(channel_[0]);
     std::string report;
     try {
       report = body();
@@ -118,22 +122,35 @@ inline ChildResult inChildProcess(const std::function<std::string()>& body) {
     }
     std::size_t written = 0;
     while (written < report.size()) {
-      const ssize_t n = ::write(channel[1], report.data() + written, report.size() - written);
+      const ssize_t n = ::write(channel_[1], report.data() + written, report.size() - written);
       if (n <= 0) break;
       written += static_cast<std::size_t>(n);
     }
     ::_exit(0);
   }
-  ::close(channel[1]);
-  ChildResult result;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-    result.report.append(buffer, static_cast<std::size_t>(n));
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // Reads the report and waits for the child to end.
+  ChildResult wait() {
+    if (pid_ <= 0) return {"could not start a child process", -1};
+    ChildResult result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel_[0], buffer, sizeof buffer)) > 0;) {
+      result.report.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(channel_[0]);
+    ::waitpid(pid_, &result.status, 0);
+    pid_ = 0;
+    return result;
   }
-  ::close(channel[0]);
-  ::waitpid(child, &result.status, 0);
-  return result;
-}
+
+ private:
+  int channel_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+
+inline ChildResult inChildProcess(const std::function<std::string()>& body) { return ChildProcess(body).wait(); }
 
 // Makes file permissions bind this process even when it runs as root, by giving up the
 // capabilities that override them. Call it in a child process only: it cannot be undone.
