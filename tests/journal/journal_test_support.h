@@ -93,6 +93,16 @@ inline StageRecord sampleStage(LocalDateTime when, int correct, int given, float
   return stage;
 }
 
+// The start screen's choices of a stage, and the stage time that goes with them.
+inline void setChoices(StageRecord& stage, int questionType, EntryDirection direction, bool clockShown,
+                       int concentrationTime, int stageTime) {
+  stage.figures.questionType = questionType;
+  stage.figures.entryDirection = direction;
+  stage.figures.clockShown = clockShown;
+  stage.figures.concentrationTime = concentrationTime;
+  stage.figures.stageTime = stageTime;
+}
+
 // What a child process reported: its words ("" when all went well) and how it ended.
 struct ChildResult {
   std::string report;
