@@ -123,6 +123,9 @@ void Journal::disconnect() {
 }
 
 void Journal::connect() {
+  // The user's data folder may not exist before the first stage; a failure shows in the open.
+  std::error_code ignored;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
   connection_.open(file_);
   connection_.setBusyTimeout(options_.busyTimeoutMilliseconds);
   const std::string check = connection_.textOf("PRAGMA quick_check(1)");
@@ -283,7 +286,9 @@ RecordResult Journal::record(const StageRecord& stage) noexcept {
     if (pending_.empty() || result.status.problem != JournalProblem::Damaged) break;
     // Damage found while writing: start a new journal and write the waiting stages there.
     disconnect();
-    if (moveAside().empty()) break;
+    const std::filesystem::path aside = moveAside();
+    if (aside.empty()) break;
+    result.status.movedAside = aside;
   }
   if (result.status.problem != JournalProblem::Locked && result.status.problem != JournalProblem::DiskFull &&
       !result.status.ok()) {

@@ -9,7 +9,10 @@
 // started. The journal runs in WAL mode with synchronous NORMAL: a crash of the program loses at
 // most the stage being written, and readers never wait for a writer. Each stage is written in one
 // transaction; a second copy of the program writing at the same moment waits up to the busy
-// timeout for it.
+// timeout for it. A missing folder of the file is created.
+//
+// One Journal is used by one thread at a time; it may be created on one thread and handed to
+// another (to open it away from the user-interface thread).
 
 #include <cstddef>
 #include <cstdint>

@@ -78,6 +78,33 @@ TEST(JournalFaults, ReadOnlyFolderCannotTakeANewJournal) {
   EXPECT_EQ(child.report, "");
 }
 
+// ---- Cannot open ----
+
+TEST(JournalFaults, APathThatCannotHoldAFileCannotBeOpened) {
+  TemporaryFolder folder;
+  std::filesystem::create_directory(folder.path() / "a folder");
+  test::writeFile(folder.path() / "notes.txt", "my notes");
+  for (const std::filesystem::path& file :
+       {folder.path() / "a folder", folder.path() / "notes.txt" / "journal.sqlite"}) {
+    SCOPED_TRACE(file.string());
+    Journal journal(file);
+    const RecordResult result = journal.record(stageNumber(1));
+    EXPECT_FALSE(result.kept);
+    EXPECT_EQ(result.status.problem, JournalProblem::CannotOpen);
+    EXPECT_EQ(lastStageLine(result.status), "The last stage could not be kept: the journal file cannot be opened.");
+    EXPECT_EQ(journal.pendingStages(), 1u);
+    EXPECT_TRUE(journal.stagesOfType(0).empty());
+    EXPECT_EQ(journal.readStatus().problem, JournalProblem::CannotOpen);
+  }
+  EXPECT_EQ(test::fileBytes(folder.path() / "notes.txt"), "my notes");
+}
+
+TEST(JournalFaults, AMissingFolderIsCreated) {
+  TemporaryFolder folder;
+  Journal journal(folder.path() / "Tessarin" / "data" / "journal.sqlite");
+  EXPECT_TRUE(journal.record(stageNumber(1)).kept);
+}
+
 // ---- Locked ----
 
 TEST(JournalFaults, LockedPastTheBusyTimeoutGivesUpQuicklyAndWritesLater) {
