@@ -157,8 +157,7 @@ std::filesystem::path Journal::moveAside() {
   const std::string extension = file_.extension().string();
   std::error_code error;
   std::filesystem::path target = folder / (stem + extension);
-  for (int copy = 2; std::filesystem::exists(target, error) || error; ++copy) {
-    if (copy > 1000) return {};
+  for (int copy = 2; std::filesystem::exists(target, error); ++copy) {
     target = folder / (stem + "-" + std::to_string(copy) + extension);
   }
   std::filesystem::rename(file_, target, error);
@@ -379,3 +378,5 @@ std::optional<float> Journal::bestScore(int questionType) noexcept {
 }
 
 }  // namespace tessarin
+
+#undef TESSARIN_STAGE_COLUMNS
