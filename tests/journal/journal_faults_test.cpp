@@ -62,20 +62,29 @@ TEST(JournalFaults, ReadOnlyFileKeepsTheStageInMemoryAndStillReads) {
   EXPECT_EQ(stagesIn(folder.journalFile()), 1u);
 }
 
-TEST(JournalFaults, ReadOnlyFolderCannotTakeANewJournal) {
-  TemporaryFolder folder;
-  const ChildResult child = inChildProcess([&]() -> std::string {
-    if (!test::obeyFilePermissions()) return "cannot give up the capabilities";
-    std::filesystem::permissions(folder.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    Journal journal(folder.journalFile());
-    const RecordResult result = journal.record(stageNumber(1));
-    if (result.kept) return "kept in a read-only folder";
-    if (result.status.problem != JournalProblem::ReadOnly) return "problem " + result.status.detail;
-    return "";
-  });
-  EXPECT_TRUE(child.exitedNormally());
-  EXPECT_EQ(child.report, "");
+TEST(JournalFaults, ReadOnlyFolderKeepsTheStageInMemory) {
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "a journal in the folder" : "no journal yet");
+    TemporaryFolder folder;
+    if (existing) {
+      ASSERT_TRUE(Journal(folder.journalFile()).record(stageNumber(1)).kept);
+    }
+    const ChildResult child = inChildProcess([&]() -> std::string {
+      if (!test::obeyFilePermissions()) return "cannot give up the capabilities";
+      std::filesystem::permissions(folder.path(),
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      Journal journal(folder.journalFile());
+      const RecordResult result = journal.record(stageNumber(2));
+      if (result.kept) return "kept in a read-only folder";
+      if (result.status.problem != JournalProblem::ReadOnly) return "problem " + result.status.detail;
+      if (journal.pendingStages() != 1) return "the stage is not waiting in memory";
+      return "";
+    });
+    EXPECT_TRUE(child.exitedNormally());
+    EXPECT_EQ(child.report, "");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(stagesIn(folder.journalFile()), existing ? 1u : 0u);
+  }
 }
 
 // ---- Cannot open ----
