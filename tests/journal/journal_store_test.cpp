@@ -21,7 +21,8 @@ StageRecord unusualStage() {
   StageRecord stage = sampleStage(localDateTime({2027, 1, 3}, 23, 59, 58, -5 * 3600 - 1800), 10, 10, 42.37f, 14.161f);
   test::setChoices(stage, 8, EntryDirection::LeftToRight, false, 60, 1410);
   stage.questions[0] = {"12345678901234567890", "1234567890", "9999999999", "0", false, std::nullopt};
-  stage.questions[9].answerChangedAt = 0.0;  // changed during the countdown
+  stage.questions[9].answerChangedAt = 0.0;                  // changed during the countdown
+  stage.questions[1].answer = "1'); DROP TABLE stages; --";  // text only ever reaches SQL as a value
   return stage;
 }
 
