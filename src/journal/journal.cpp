@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "journal/journal_schema.h"
@@ -136,7 +138,7 @@ void Journal::connect() {
     openStatus_.detail = "opened for reading only";
     return;
   }
-  connection_.execute("PRAGMA journal_mode = WAL");
+  switchToWal();
   connection_.execute("PRAGMA synchronous = NORMAL");
   if (options_.maxPageCount > 0) {
     // PRAGMA takes no parameters; the value is a number of the program's own.
@@ -148,6 +150,21 @@ void Journal::connect() {
   }
   statements_ = std::make_unique<Statements>(connection_);
   writable_ = true;
+}
+
+void Journal::switchToWal() {
+  // Switching a new file to WAL needs it to itself for a moment, and SQLite answers "busy" at
+  // once instead of waiting through the busy timeout when another copy is switching it too.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.busyTimeoutMilliseconds);
+  for (;;) {
+    try {
+      connection_.execute("PRAGMA journal_mode = WAL");
+      return;
+    } catch (const SqliteFailure& failure) {
+      if ((failure.code & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 std::filesystem::path Journal::moveAside() {

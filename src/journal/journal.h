@@ -83,6 +83,7 @@ class Journal {
   struct Statements;
 
   void connect();
+  void switchToWal();
   void disconnect();
   std::filesystem::path moveAside();
   void writeStage(const StageRecord& stage);
