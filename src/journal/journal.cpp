@@ -280,19 +280,21 @@ void Journal::writePending(JournalStatus& status) {
 }
 
 RecordResult Journal::record(const StageRecord& stage) noexcept {
-  RecordResult result;
   if (!validStage(stage)) {
-    result.status = {JournalProblem::Invalid, "question type, count or ending out of range", {}};
-    lastRecord_ = result;
+    lastRecord_ = {false, {JournalProblem::Invalid, "question type, count or ending out of range", {}}};
     return lastRecord_;
   }
   try {
     pending_.push_back(stage);
   } catch (const std::exception& failure) {
-    result.status = {JournalProblem::WriteFailed, failure.what(), {}};
-    lastRecord_ = result;
+    lastRecord_ = {false, {JournalProblem::WriteFailed, failure.what(), {}}};
     return lastRecord_;
   }
+  return writeWaiting();
+}
+
+RecordResult Journal::writeWaiting() noexcept {
+  RecordResult result;
   for (int attempt = 0; attempt < 2; ++attempt) {
     const std::filesystem::path movedAside = result.status.movedAside;
     result.status = open();
@@ -311,8 +313,8 @@ RecordResult Journal::record(const StageRecord& stage) noexcept {
     // Open afresh next time: the cause may have gone (a folder made writable, a file replaced).
     disconnect();
   }
-  // Stages are written in order and a failure stops the writing, so this stage, the last one
-  // waiting, is written exactly when none is left waiting and the last write worked.
+  // Stages are written in order and a failure stops the writing, so the last stage waiting is
+  // written exactly when none is left waiting and the last write worked.
   result.kept = pending_.empty() && result.status.ok();
   lastRecord_ = result;
   return lastRecord_;

@@ -63,7 +63,10 @@ class Journal {
   // Keeps a finished stage. Stages that could not be written earlier are written first, in
   // their order; a stage that cannot be written now stays in memory for the next call.
   RecordResult record(const StageRecord& stage) noexcept;
-  // The result of the last record(), for the history screen's line.
+  // Tries again to write the stages waiting in memory (when the history screen opens, or before
+  // the program ends); `kept` tells whether none is left waiting.
+  RecordResult writeWaiting() noexcept;
+  // The result of the last record() or writeWaiting(), for the history screen's line.
   const RecordResult& lastRecord() const { return lastRecord_; }
   // Stages waiting in memory because they could not be written yet.
   std::size_t pendingStages() const { return pending_.size(); }

@@ -137,6 +137,9 @@ TEST(JournalFaults, LockedPastTheBusyTimeoutGivesUpQuicklyAndWritesLater) {
   EXPECT_EQ(journal.stagesOfType(0).size(), 1u);
 
   other.execute("COMMIT");
+  EXPECT_TRUE(journal.writeWaiting().kept);
+  EXPECT_EQ(journal.pendingStages(), 0u);
+  EXPECT_TRUE(journal.lastRecord().status.ok());
   const RecordResult later = journal.record(stageNumber(3));
   EXPECT_TRUE(later.kept);
   EXPECT_EQ(journal.pendingStages(), 0u);
