@@ -7,9 +7,10 @@
 // (PRAGMA quick_check); a file that is not a database or fails the check is renamed to
 // "<name>.damaged-YYYYMMDD-HHMMSS<extension>" beside it (never deleted) and a new journal is
 // started. The journal runs in WAL mode with synchronous NORMAL: a crash of the program loses at
-// most the stage being written, and readers never wait for a writer. Each stage is written in one
-// transaction; a second copy of the program writing at the same moment waits up to the busy
-// timeout for it. A missing folder of the file is created.
+// most the stage being written (a power cut may also undo the last stages written since the log
+// was last synced, never more, and leaves the file whole), and readers never wait for a writer.
+// Each stage is written in one transaction; a second copy of the program writing at the same
+// moment waits up to the busy timeout for it. A missing folder of the file is created.
 //
 // One Journal is used by one thread at a time; it may be created on one thread and handed to
 // another (to open it away from the user-interface thread).
