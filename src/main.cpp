@@ -4,9 +4,11 @@
 #include <filesystem>
 
 #include "platform/fonts.h"
+#include "platform/window_system.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
+  tessarin::applyWindowSystemChoice();
   QApplication app(argc, argv);
   // Numbers the program writes and reads go through its own formatting with the user's
   // separator; keep the C runtime's number format fixed whatever the locale.
