@@ -4,9 +4,11 @@
 
 #include "platform/fonts.h"
 #include "platform/settings_place.h"
+#include "platform/window_system.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
+  tessarin::applyWindowSystemChoice();
   QApplication app(argc, argv);
   // The name behind the window class and the user's configuration folder, and the menu entry the
   // windows belong to, whatever the program file is called.
