@@ -35,4 +35,8 @@ inline constexpr int checkMarkSize = 20;
 inline constexpr char programIcon[] = ":/assets/icon.png";
 inline constexpr int programIconSize = 256;
 
+// The sizes (square, in pixels) at which the generator also draws the icon for the desktop's
+// icon theme, as themeicons/SIZE.png next to the other pictures; installed, not embedded.
+inline constexpr int themeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
 }  // namespace tessarin::assets

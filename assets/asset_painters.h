@@ -26,6 +26,10 @@ QImage drawHandPointer();
 QImage drawMarker();
 QImage drawCheckMark();
 QImage drawProgramIcon();
+// The program icon at `size` x `size` pixels (drawProgramIcon at the size of the embedded icon).
+QImage drawProgramIconAt(int size);
+// The icon at every size of assets::themeIconSizes, as SIZE.png files in `dir`.
+bool writeThemeIcons(const QString& dir);
 
 // Mock-ups of the screens put together from the template the way the screens do it,
 // for a person to look at; written as PNG files into `dir`.

@@ -1,7 +1,8 @@
 // Build-time generator of the program's pictures. Usage:
 //   tessarin_assetgen OUTPUT_DIR [--preview PREVIEW_DIR]
-// Writes template.png, hand.png, marker.png, check.png and icon.png into OUTPUT_DIR and,
-// with --preview, mock-ups of the screens. Run it on the offscreen platform.
+// Writes template.png, hand.png, marker.png, check.png and icon.png into OUTPUT_DIR, the icon at
+// the icon theme's sizes into OUTPUT_DIR/themeicons and, with --preview, mock-ups of the screens. Run it on the
+// offscreen platform.
 #include <cstdio>
 
 #include <QDir>
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
       save(assetgen::drawHandPointer().convertToFormat(QImage::Format_ARGB32), out, assets::handPointer) &&
       save(assetgen::drawMarker().convertToFormat(QImage::Format_ARGB32), out, assets::markerImage) &&
       save(assetgen::drawCheckMark().convertToFormat(QImage::Format_RGB888), out, assets::checkMark) &&
-      save(assetgen::drawProgramIcon().convertToFormat(QImage::Format_ARGB32), out, assets::programIcon);
+      save(assetgen::drawProgramIcon().convertToFormat(QImage::Format_ARGB32), out, assets::programIcon) &&
+      assetgen::writeThemeIcons(out.filePath(QStringLiteral("themeicons")));
   if (!saved) return 1;
   if (args.size() == 4 && !assetgen::writePreviews(tpl, args[3])) {
     std::fprintf(stderr, "tessarin_assetgen: cannot write the previews to %s\n", qPrintable(args[3]));

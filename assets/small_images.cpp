@@ -50,11 +50,6 @@ QImage drawCheckMark() {
   return image;
 }
 
-QImage drawProgramIcon() {
-  QImage image = transparentImage(assets::programIconSize, assets::programIconSize);
-  const qreal half = assets::programIconSize / 2.0;
-  drawEmblem(image, QPointF(half, half - 4), half * 0.9);
-  return image;
-}
+QImage drawProgramIcon() { return drawProgramIconAt(assets::programIconSize); }
 
 }  // namespace tessarin::assetgen

@@ -5,7 +5,8 @@
 #  2. peak memory at the start screen;
 #  3. key press latency and showQuestion (ui_probe);
 #  4. CPU use during the countdown and while answering, 20 s each;
-#  5. the engine micro-benchmarks.
+#  5. the engine micro-benchmarks;
+#  6. the journal benchmarks.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${TESSARIN_BUILD_DIR:-$top/build}"
@@ -61,3 +62,6 @@ rm -rf "$work"
 
 echo "== 5. Engine micro-benchmarks (medians of 5)"
 bench/tessarin_engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark'
+
+echo "== 6. Journal: recording a stage, one type's history from 10,000 stages, the file's size, the export"
+bench/tessarin_journal_bench 2>/dev/null | grep -E 'Benchmark|record|History|export'

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Tessarin into build/ (Release with debug info).
+# Configures and builds Tessarin into build/ (Release with debug info, everything); arguments
+# go to the configure step and TESSARIN_BUILD_DIR names another folder.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${TESSARIN_BUILD_DIR:-$top/build}"

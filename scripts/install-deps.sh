@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt that are not installed yet.
+# Installs the Debian packages listed in scripts/packages.txt that are not installed yet:
+# with the argument "run" only those of its [run] section, otherwise all of them.
 # Does nothing (and needs no network) when everything is already there.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")
+sections="run test"
+if [ "${1:-}" = run ]; then sections="run"; fi
+mapfile -t wanted < <(awk -v wanted=" $sections " '
+  /^[[:space:]]*(#|$)/ { next }
+  /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
+  index(wanted, " " section " ") { print $1 }' "$here/packages.txt")
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

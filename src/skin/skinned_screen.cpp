@@ -1,13 +1,18 @@
 #include "skin/skinned_screen.h"
 
 #include "platform/fonts.h"
+#include "platform/owned_window.h"
 #include "skin/colours.h"
 #include "skin/screen_frame.h"
 
 namespace tessarin {
 
-SkinnedScreen::SkinnedScreen(QWidget* owner) : PictureArea(owner, Qt::Window | Qt::FramelessWindowHint) {
+SkinnedScreen::SkinnedScreen(QWidget* owner)
+    : PictureArea(owner, owner ? ownedWindowFlags() : Qt::Window | Qt::FramelessWindowHint) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // The stage and results screens belong to the start window: they stay in front of it, are
+  // minimised with it and have no task-bar entry of their own.
+  if (owner) markOwnedWindow(*this);
   setWindowTitle(QString::fromLatin1(kTitle));
   setBackgroundColor(QColor(colours::screen));
   setFont(makeFont(Face::Tahoma, 8.25));

@@ -75,10 +75,12 @@ bool StartWindow::load() {
   if (screen.height() < 800) {
     setGeometry(0, 0, screen.width(), screen.height());
   } else {
-    // A 1280 x 800 window, centred in the work area so it does not hang off to one side.
+    // A 1280 x 800 window, centred in the work area so it does not hang off to one side; never
+    // wider than the screen, so the control strip in its top-right corner stays within reach.
     const QRect work = ScreenInfo::workArea();
-    setGeometry(std::max(0, roundEven((work.width() - 1280) / 2.0 + work.left())),
-                std::max(0, roundEven((work.height() - 800) / 2.0 + work.top())), 1280, 800);
+    const int width = std::min(1280, screen.width());
+    setGeometry(std::max(0, roundEven((work.width() - width) / 2.0 + work.left())),
+                std::max(0, roundEven((work.height() - 800) / 2.0 + work.top())), width, 800);
   }
   pFormKontrol_->paintResting();
   stageActive_ = 0;
@@ -135,10 +137,16 @@ void StartWindow::placeWebAddress() {
 }
 
 void StartWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && stageActive_ == 0)
-    picAyarlar_->startButton()->setFocus();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (stageActive_ == 0)
+      picAyarlar_->startButton()->setFocus();
+    else
+      activateScreenOver();
+  }
   if (event->type() == QEvent::WindowStateChange) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (!(change->oldState() & Qt::WindowMinimized) && isMinimized()) minimiseScreensOver();
+    if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) restoreScreensOver();
     // Restored after the strip minimised it: the background comes back with the program.
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized() && backgroundShown_ && frmZFon_ &&
         !frmZFon_->isVisible()) {
@@ -150,6 +158,9 @@ void StartWindow::changeEvent(QEvent* event) {
 }
 
 void StartWindow::onStart() {
+  // While a stage or its results are open "START" lies under them; should anything reach it all
+  // the same, it must not throw the open stage away.
+  if (stageActive_ != 0) return;
   stageActive_ = 1;
   storeSettings(settingsDoc_, picAyarlar_->currentChoices(), folder_);  // a failed write changes nothing shown
   emit stageRequested(screenGeometry());
@@ -169,6 +180,28 @@ std::vector<SkinnedScreen*> StartWindow::screensOver() const {
   for (SkinnedScreen* screen : findChildren<SkinnedScreen*>(Qt::FindDirectChildrenOnly))
     if (screen->isLoaded()) loaded.push_back(screen);
   return loaded;
+}
+
+void StartWindow::activateScreenOver() {
+  for (SkinnedScreen* screen : screensOver()) {
+    if (!screen->isVisible()) continue;
+    screen->raise();
+    screen->activateWindow();
+    return;
+  }
+}
+
+void StartWindow::minimiseScreensOver() {
+  // The screens over the start window go with it; a window manager usually does this already for
+  // the windows a window owns, and asking again changes nothing.
+  for (SkinnedScreen* screen : screensOver())
+    if (screen->isVisible() && !screen->isMinimized()) screen->showMinimized();
+}
+
+void StartWindow::restoreScreensOver() {
+  for (SkinnedScreen* screen : screensOver())
+    if (screen->isMinimized()) screen->showNormal();
+  activateScreenOver();
 }
 
 void StartWindow::minimiseFromStrip() {

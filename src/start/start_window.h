@@ -79,6 +79,11 @@ class StartWindow : public SkinnedScreen {
  private:
   void onStart();
   void minimiseFromStrip();
+  // Gives the keyboard to the screen over this window, if one is shown.
+  void activateScreenOver();
+  // Minimises the screens over this window with it, and restores them with it.
+  void minimiseScreensOver();
+  void restoreScreensOver();
   void placeSettingsPanel();
   void paintStartLook();
   void placeWebAddress();

@@ -36,6 +36,7 @@ class BackgroundWindowTest : public QObject {
     StartFixture f;
     QVERIFY(f.open());
     f.window->move(7, 3);
+    QTRY_COMPARE(f.window->pos(), QPoint(7, 3));
     clickArea(f.window->controlStrip(), 1);
     QVERIFY(f.window->backgroundShown());
     BackgroundWindow* background = f.window->backgroundWindow();

@@ -18,7 +18,7 @@ class StartWindowTest : public QObject {
   Q_OBJECT
   QSize screen_;
 
-  bool fullSizeWindow() const { return screen_.height() >= 800; }
+  bool fullSizeWindow() const { return screen_.height() >= 800 && screen_.width() >= 1280; }
 
  private slots:
   void initTestCase() { screen_ = ScreenInfo::screenSize(); }
@@ -61,6 +61,12 @@ class StartWindowTest : public QObject {
     const QRect g = f.window->geometry();
     if (screen_.height() < 800) {
       QCOMPARE(g, QRect(QPoint(0, 0), screen_));
+    } else if (screen_.width() < 1280) {
+      // As wide as the screen, so the control strip stays on it.
+      QCOMPARE(g.size(), QSize(screen_.width(), 800));
+      QCOMPARE(g.x(), 0);
+      const QRect strip = f.window->controlStrip()->geometry().translated(g.topLeft());
+      QVERIFY(QRect(QPoint(0, 0), screen_).contains(strip));
     } else {
       QCOMPARE(g.size(), QSize(1280, 800));
       const QRect work = ScreenInfo::workArea();

@@ -1,0 +1,185 @@
+// Timings of the training journal: recording one stage (WAL, synchronous NORMAL), loading all the
+// history screen needs for one question type from a journal of 10,000 stages of mixed types, and
+// that journal's size on disk. Each run works in a fresh temporary folder.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "journal/journal.h"
+#include "journal/journal_csv.h"
+#include "journal/journal_history.h"
+
+namespace {
+
+using namespace tessarin;
+
+constexpr int kJournalStages = 10000;
+constexpr int kCommonType = 3;  // half of the generated stages are "10 / 5"
+
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tessarin-journal-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+BenchFolder& benchFolder() {
+  static BenchFolder folder;
+  return folder;
+}
+
+std::string digits(std::mt19937& random, int count) {
+  std::uniform_int_distribution<int> first('1', '9');
+  std::uniform_int_distribution<int> other('0', '9');
+  std::string text(1, static_cast<char>(first(random)));
+  while (static_cast<int>(text.size()) < count) text += static_cast<char>(other(random));
+  return text;
+}
+
+// A stage of the type as a user would leave it: mostly right, some wrong, a few empty.
+StageRecord generatedStage(std::mt19937& random, int type, LocalDateTime when) {
+  const int stageTimes[] = {60, 150, 240, 360, 510, 690, 900, 1140, 1410};
+  StageRecord stage;
+  StageFigures& figures = stage.figures;
+  figures.recordedAt = when;
+  figures.questionType = type;
+  figures.concentrationTime = 10;
+  figures.stageTime = stageTimes[type];
+  std::uniform_real_distribution<double> share(0.0, 1.0);
+  double changed = 0.0;
+  for (QuestionRecord& question : stage.questions) {
+    question.divisor = digits(random, type + 2);
+    question.quotient = digits(random, type + 2);
+    question.dividend = digits(random, 2 * (type + 2));
+    const double roll = share(random);
+    if (roll < 0.95) {
+      changed += share(random) * figures.stageTime / 12.0;
+      question.answerChangedAt = std::round(changed * 100.0) / 100.0;
+      question.right = roll < 0.85;
+      question.answer = question.right ? question.quotient : digits(random, type + 2);
+    }
+    figures.correct += question.right ? 1 : 0;
+  }
+  figures.usedTime = static_cast<float>(std::min(changed + 2.0, static_cast<double>(figures.stageTime)));
+  figures.ended =
+      figures.usedTime >= static_cast<float>(figures.stageTime) ? StageEnd::TimeLimit : StageEnd::FinishedByUser;
+  figures.score = figures.correct < 10
+                      ? static_cast<float>(figures.correct)
+                      : static_cast<float>(figures.stageTime / static_cast<double>(figures.usedTime) * 10.0);
+  return stage;
+}
+
+void recordOneStage(benchmark::State& state) {
+  const std::filesystem::path file = benchFolder().path() / "record.sqlite";
+  std::filesystem::remove(file);
+  Journal journal(file);
+  journal.open();
+  std::mt19937 random(7);
+  std::vector<double> milliseconds;
+  LocalDateTime when = localDateTime({2026, 1, 1}, 8, 0, 0, 3600);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const StageRecord stage = generatedStage(random, kCommonType, when);
+    when.utcSeconds += 600;
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    const RecordResult result = journal.record(stage);
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (!result.kept) state.SkipWithError(result.status.detail.c_str());
+  }
+  std::sort(milliseconds.begin(), milliseconds.end());
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+BENCHMARK(recordOneStage)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// 10,000 stages over about three years, half of type 3, the rest spread over the other types,
+// each recorded as the program records it (one transaction per stage).
+const std::filesystem::path& tenThousandStages() {
+  static const std::filesystem::path file = [] {
+    const std::filesystem::path path = benchFolder().path() / "ten-thousand.sqlite";
+    Journal journal(path);
+    std::mt19937 random(12);
+    std::uniform_int_distribution<int> otherType(0, 7);
+    LocalDateTime when = localDateTime({2024, 1, 1}, 7, 0, 0, 3600);
+    for (int n = 0; n < kJournalStages; ++n) {
+      const int other = otherType(random);
+      const int type = n % 2 == 0 ? kCommonType : (other >= kCommonType ? other + 1 : other);
+      journal.record(generatedStage(random, type, when));
+      when.utcSeconds += 9000;
+    }
+    return path;
+  }();
+  return file;
+}
+
+double journalMegabytes() {
+  std::uintmax_t bytes = 0;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::path part = tenThousandStages();
+    part += suffix;
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(part, missing);
+    if (!missing) bytes += size;
+  }
+  return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// The history of one type on a journal that is already open (the program opens it lazily, before
+// the history screen is asked for).
+void loadHistoryOfOneType(benchmark::State& state) {
+  const std::filesystem::path& file = tenThousandStages();
+  Journal journal(file);
+  journal.open();
+  std::size_t stages = 0;
+  for (auto _ : state) {
+    const HistoryView view = loadHistory(journal, static_cast<int>(state.range(0)), {2027, 6, 30});
+    stages = view.stages.size();
+    benchmark::DoNotOptimize(view.figures);
+  }
+  state.counters["stages"] = static_cast<double>(stages);
+}
+BENCHMARK(loadHistoryOfOneType)->Arg(kCommonType)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The same from a closed journal: opening includes the file's quick check.
+void openAndLoadHistory(benchmark::State& state) {
+  const std::filesystem::path& file = tenThousandStages();
+  for (auto _ : state) {
+    Journal journal(file);
+    const HistoryView view = loadHistory(journal, kCommonType, {2027, 6, 30});
+    benchmark::DoNotOptimize(view.figures);
+  }
+  state.counters["journal_MB"] = journalMegabytes();
+}
+BENCHMARK(openAndLoadHistory)->Unit(benchmark::kMillisecond);
+
+void exportEverything(benchmark::State& state) {
+  Journal journal(tenThousandStages());
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string csv = journalCsv(journal.allStages());
+    bytes = csv.size();
+  }
+  state.counters["csv_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(exportEverything)->Unit(benchmark::kMillisecond);
+
+}  // namespace

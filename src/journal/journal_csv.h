@@ -1,0 +1,32 @@
+#pragma once
+// The journal as CSV (RFC 4180): UTF-8 without a byte-order mark, lines ending in CR LF, a fixed
+// header row, then one row per question with its stage's columns repeated. Decimal numbers are
+// always written with "." whatever the user's number format, so no field ever holds the
+// separator of another locale.
+//
+// Header: stage,recorded_at,question_type,entry_direction,clock_shown,concentration_time,
+//         stage_time,used_time,correct,score,ended,question,dividend,divisor,quotient,answer,
+//         right,answer_changed_at
+//
+// - stage numbers the stages of the export from 1; recorded_at is ISO 8601 with the offset.
+// - question_type, entry_direction are the start screen's entries ("10 / 5", "right to left");
+//   clock_shown and right are "yes" or "no"; ended is "finished" or "time limit".
+// - used_time, score and answer_changed_at are the shortest decimals that read back to the kept
+//   value (42.37, 16, 12.5); answer_changed_at is empty for an answer that never changed.
+// - A field holding a comma, a double quote, CR or LF is quoted, its quotes doubled. A text field
+//   read from the file that starts with "=", "+", "-", "@", tab or CR (which a spreadsheet would
+//   run as a formula; the journal itself never writes one) gets a leading "'". Bytes that are not
+//   UTF-8 become U+FFFD.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "journal/stage_record.h"
+
+namespace tessarin {
+
+// The bytes of the export of the given stages, in the given order (oldest first as read).
+std::string journalCsv(std::span<const StageRecord> stages);
+
+}  // namespace tessarin

@@ -1,0 +1,34 @@
+#pragma once
+// Everything the history screen shows for one question type, read in one go.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "journal/journal.h"
+#include "journal/journal_statistics.h"
+
+namespace tessarin {
+
+// One stage on the chart.
+struct ChartPoint {
+  std::int64_t stageId = 0;
+  LocalDateTime when;
+  double score = 0.0;
+  double usedTime = 0.0;
+  std::optional<double> movingAverage;  // of the last five scores
+  bool personalBest = false;
+  bool operator==(const ChartPoint&) const = default;
+};
+
+struct HistoryView {
+  std::vector<StageSummary> stages;  // newest first, for the list
+  std::vector<ChartPoint> chart;     // oldest first
+  HistoryFigures figures;
+  JournalStatus status;  // why the journal could not be read, if it could not
+};
+
+// The history of one question type; `today` is the local date now (for the stages this week).
+HistoryView loadHistory(Journal& journal, int questionType, LocalDate today);
+
+}  // namespace tessarin

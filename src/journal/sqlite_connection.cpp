@@ -1,0 +1,125 @@
+#include "journal/sqlite_connection.h"
+
+#include <sqlite3.h>
+
+namespace tessarin {
+
+SqliteConnection::~SqliteConnection() { close(); }
+
+void SqliteConnection::open(const std::filesystem::path& file) {
+  close();
+  const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (code != SQLITE_OK) {
+    SqliteFailure failure{db_ != nullptr ? sqlite3_extended_errcode(db_) : code,
+                          db_ != nullptr ? sqlite3_system_errno(db_) : 0,
+                          db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code)};
+    close();
+    throw failure;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+}
+
+void SqliteConnection::close() {
+  if (db_ == nullptr) return;
+  // Statements are owned by the journal and finalised before it closes the connection.
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+bool SqliteConnection::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
+void SqliteConnection::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
+
+void SqliteConnection::fail(int code) const {
+  throw SqliteFailure{code, sqlite3_system_errno(db_), sqlite3_errmsg(db_)};
+}
+
+void SqliteConnection::execute(const char* sql) {
+  const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) fail(code);
+}
+
+std::string SqliteConnection::textOf(const char* sql) {
+  SqliteStatement statement(*this, sql);
+  return statement.step() ? statement.text(0) : std::string();
+}
+
+std::int64_t SqliteConnection::integerOf(const char* sql) {
+  SqliteStatement statement(*this, sql);
+  return statement.step() ? statement.integer(0) : 0;
+}
+
+void SqliteConnection::rollbackQuietly() noexcept {
+  if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+SqliteStatement::SqliteStatement(SqliteConnection& connection, const char* sql) : connection_(connection) {
+  const int code = sqlite3_prepare_v3(connection.handle(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
+  if (code != SQLITE_OK) connection.fail(code);
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+
+void SqliteStatement::bind(int index, std::int64_t value) {
+  const int code = sqlite3_bind_int64(statement_, index, value);
+  if (code != SQLITE_OK) connection_.fail(code);
+}
+
+void SqliteStatement::bind(int index, double value) {
+  const int code = sqlite3_bind_double(statement_, index, value);
+  if (code != SQLITE_OK) connection_.fail(code);
+}
+
+void SqliteStatement::bind(int index, std::string_view text) {
+  const int code = sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  if (code != SQLITE_OK) connection_.fail(code);
+}
+
+void SqliteStatement::bind(int index, std::optional<double> value) {
+  if (value) {
+    bind(index, *value);
+    return;
+  }
+  const int code = sqlite3_bind_null(statement_, index);
+  if (code != SQLITE_OK) connection_.fail(code);
+}
+
+bool SqliteStatement::step() {
+  const int code = sqlite3_step(statement_);
+  if (code == SQLITE_ROW) return true;
+  if (code == SQLITE_DONE) return false;
+  // The statement's own error code, kept before reset clears it.
+  const int extended = sqlite3_extended_errcode(connection_.handle());
+  SqliteFailure failure{extended, sqlite3_system_errno(connection_.handle()), sqlite3_errmsg(connection_.handle())};
+  sqlite3_reset(statement_);
+  throw failure;
+}
+
+void SqliteStatement::run() {
+  while (step()) {
+  }
+  reset();
+}
+
+void SqliteStatement::reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+}
+
+std::int64_t SqliteStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+double SqliteStatement::real(int column) const { return sqlite3_column_double(statement_, column); }
+
+std::string SqliteStatement::text(int column) const {
+  const unsigned char* text = sqlite3_column_text(statement_, column);
+  const int bytes = sqlite3_column_bytes(statement_, column);
+  if (text == nullptr) return {};
+  return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes));
+}
+
+std::optional<double> SqliteStatement::optionalReal(int column) const {
+  if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
+  return real(column);
+}
+
+}  // namespace tessarin

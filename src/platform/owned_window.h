@@ -1,0 +1,18 @@
+#pragma once
+
+#include <Qt>
+
+class QWidget;
+
+namespace tessarin {
+
+// Makes a top-level widget a screen owned by its parent window, as the desktop sees it: the
+// window system keeps it in front of its owner and minimises and restores it with the owner, and
+// task bars show no entry of its own. Call before the window is first shown; the widget must have
+// been created with its owner as parent and ownedWindowFlags().
+void markOwnedWindow(QWidget& window);
+
+// The window flags of an owned screen: a borderless dialog of its owner.
+inline Qt::WindowFlags ownedWindowFlags() { return Qt::Dialog | Qt::FramelessWindowHint; }
+
+}  // namespace tessarin

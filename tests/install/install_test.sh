@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix with `cmake --install` and checks what lands there:
+# the program, the menu entry and the AppStream metadata (both through their validators), the
+# icon at every size of the icon theme, the licence notes; then runs the installed program as a
+# user who cannot write its folder (run_as_user.sh).
+# Usage: install_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/common.sh"
+prefix="$scratch/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+desktop="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+for f in "$prefix/bin/tessarin" "$desktop" "$metainfo" "$prefix/share/doc/tessarin/copyright"; do
+  [ -f "$f" ] || fail "missing $f"
+done
+[ -x "$prefix/bin/tessarin" ] || fail "the program is not executable"
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+
+# The menu entry: what the menu shows and how the window is matched to it.
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Type)" = Application ] || fail "Type"
+[ "$(entry Exec)" = tessarin ] || fail "Exec is $(entry Exec)"
+[ "$(entry Icon)" = "$id" ] || fail "Icon is $(entry Icon)"
+[ "$(entry StartupWMClass)" = tessarin ] || fail "StartupWMClass is $(entry StartupWMClass)"
+[[ ";$(entry Categories)" == *";Education;"* ]] || fail "not in Education: $(entry Categories)"
+[ -n "$(entry Comment)" ] || fail "no Comment"
+
+# The metadata names the same program and entry.
+grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "launchable"
+grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "metadata licence"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "project licence"
+for shot in start stage results; do
+  grep -q "<image>[^<]*/$shot.png</image>" "$metainfo" || fail "no screenshot $shot.png"
+  [ -f "$here/../../docs/$shot.png" ] || fail "docs/$shot.png, which the metadata shows, is missing"
+done
+grep -q '<release version="[0-9.]*" date="[0-9-]*"' "$metainfo" || fail "no release entry"
+
+# One icon per size of the theme, exactly that many pixels square; the largest ones drawn
+# from the same emblem as the window's icon.
+for size in 16 22 24 32 48 64 128 256 512; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ -f "$icon" ] || fail "no ${size}x${size} icon"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is $(identify -format '%wx%h' "$icon")"
+  [ "$(identify -format '%[channels]' "$icon")" = srgba ] || fail "$icon has no alpha"
+done
+cmp -s "$prefix/share/icons/hicolor/256x256/apps/$id.png" "$build/assets/pictures/icon.png" ||
+  fail "the 256-pixel theme icon differs from the window's icon"
+
+"$here/run_as_user.sh" "$prefix/bin/tessarin" "$desktop"
+echo "install_test: passed"

@@ -1,0 +1,111 @@
+// Where settings.xml lives: the decision table, and how an installed program is recognised.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/settings_place.h"
+
+using namespace tessarin;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kProgram = "/home/ada/tessarin";
+const fs::path kUserConfig = "/home/ada/.config/tessarin";
+
+struct PlaceCase {
+  const char* name;
+  bool installed;
+  bool writable;
+  fs::path expected;
+};
+
+class ChooseSettingsFolder : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ChooseSettingsFolder, FollowsTheTable) {
+  const PlaceCase& c = GetParam();
+  EXPECT_EQ(chooseSettingsFolder({c.installed, c.writable, kProgram, kUserConfig}), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChooseSettingsFolder,
+                         testing::Values(
+                             // An installed program never writes into its folder, not even when it could (as root).
+                             PlaceCase{"InstalledWritable", true, true, kUserConfig},
+                             PlaceCase{"InstalledReadOnly", true, false, kUserConfig},
+                             // A portable copy or a build tree keeps the file beside itself while it may write there.
+                             PlaceCase{"PortableWritable", false, true, kProgram},
+                             PlaceCase{"PortableReadOnly", false, false, kUserConfig}),
+                         [](const testing::TestParamInfo<PlaceCase>& param) { return std::string(param.param.name); });
+
+// A scratch folder with an installed layout (prefix/bin and the menu entry under
+// prefix/share/applications) and a portable copy's folder.
+class InstalledFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("settings_place_test." + std::to_string(::getpid()));
+    fs::create_directories(root / "prefix/bin");
+    fs::create_directories(root / "prefix/share/applications");
+    std::ofstream(root / "prefix/share/applications/tessarin.desktop") << "[Desktop Entry]\n";
+    fs::create_directories(root / "portable");
+    fs::create_directories(root / "other/bin");
+    fs::create_directories(root / "other/share/applications/tessarin.desktop");  // a folder, not the entry
+  }
+  void TearDown() override {
+    ::chmod((root / "portable").c_str(), 0755);
+    fs::remove_all(root);
+  }
+
+  InstallLayout layoutBuiltFor(const fs::path& bindir) const {
+    return {bindir, "../share/applications/tessarin.desktop"};
+  }
+
+  fs::path root;
+};
+
+TEST_F(InstalledFolder, TheBindirTheBuildWasMadeFor) {
+  const InstallLayout layout = layoutBuiltFor(root / "portable");
+  EXPECT_TRUE(isInstalledProgramFolder(root / "portable", layout));
+  EXPECT_TRUE(isInstalledProgramFolder(root / "portable/", layout));
+  EXPECT_TRUE(isInstalledProgramFolder(root / "prefix/../portable", layout));
+  EXPECT_FALSE(isInstalledProgramFolder(root / "other/bin", layout));
+}
+
+TEST_F(InstalledFolder, AnyPrefixWithTheMenuEntryBesideTheBindir) {
+  const InstallLayout layout = layoutBuiltFor("/nonexistent/bin");
+  EXPECT_TRUE(isInstalledProgramFolder(root / "prefix/bin", layout));
+  EXPECT_FALSE(isInstalledProgramFolder(root / "portable", layout));
+  EXPECT_FALSE(isInstalledProgramFolder(root / "other/bin", layout)) << "a folder named like the entry is no entry";
+}
+
+TEST_F(InstalledFolder, SystemFoldersComponentByComponent) {
+  const InstallLayout layout = layoutBuiltFor("/nonexistent/bin");
+  for (const char* folder : {"/usr/bin", "/usr/local/bin", "/usr/games", "/opt/tessarin/bin", "/usr"})
+    EXPECT_TRUE(isInstalledProgramFolder(folder, layout)) << folder;
+  for (const char* folder : {"/usr2/bin", "/optional/bin", "/home/usr/bin", "/usr/../home/ada"})
+    EXPECT_FALSE(isInstalledProgramFolder(folder, layout)) << folder;
+}
+
+TEST_F(InstalledFolder, ALinkIntoASystemFolderCountsWhereItLeads) {
+  fs::create_directory_symlink("/usr/bin", root / "link");
+  EXPECT_TRUE(isInstalledProgramFolder(root / "link", layoutBuiltFor("/nonexistent/bin")));
+}
+
+TEST_F(InstalledFolder, ObservedFactsForTheCurrentUser) {
+  const InstallLayout layout = layoutBuiltFor("/nonexistent/bin");
+  const SettingsPlaceFacts portable = observeSettingsPlace(root / "portable", layout, kUserConfig);
+  EXPECT_FALSE(portable.installed);
+  EXPECT_TRUE(portable.programFolderWritable);
+  EXPECT_EQ(portable.programFolder, root / "portable");
+  EXPECT_EQ(portable.userConfigFolder, kUserConfig);
+  EXPECT_TRUE(observeSettingsPlace(root / "prefix/bin", layout, kUserConfig).installed);
+  EXPECT_FALSE(observeSettingsPlace(root / "missing", layout, kUserConfig).programFolderWritable);
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+  ::chmod((root / "portable").c_str(), 0555);
+  EXPECT_FALSE(observeSettingsPlace(root / "portable", layout, kUserConfig).programFolderWritable);
+}
+
+}  // namespace
