@@ -1,0 +1,220 @@
+#include "settings/settings_text.h"
+
+#include <cstddef>
+
+namespace tessarin {
+namespace {
+
+// Walks the tree without recursion, so that no nesting depth can exhaust the stack, and keeps
+// the layout the file always had: a node that is not text starts on a new line, indented by its
+// depth; text stays glued to what surrounds it.
+class SettingsTextWriter {
+ public:
+  explicit SettingsTextWriter(const SettingsTextSink& sink) : sink_(sink) { buffer_.reserve(chunkSize); }
+
+  bool write(const pugi::xml_document& settingsDoc) {
+    pugi::xml_node node = settingsDoc.first_child();
+    unsigned depth = 0;
+    while (node && ok_) {
+      if (writeNodeStart(node, depth)) {
+        node = node.first_child();
+        ++depth;
+        continue;
+      }
+      while (!node.next_sibling() && node.parent() != settingsDoc) {
+        node = node.parent();
+        --depth;
+        writeEndTag(node, depth);
+      }
+      node = node.next_sibling();
+    }
+    if (breakPending_) {
+      put("\n");
+    }
+    flush();
+    return ok_;
+  }
+
+ private:
+  static constexpr std::size_t chunkSize = 64 * 1024;
+
+  // Writes the node up to its children; true when the children follow.
+  bool writeNodeStart(const pugi::xml_node& node, unsigned depth) {
+    switch (node.type()) {
+      case pugi::node_pcdata:
+        put(node.value());
+        breakPending_ = false;
+        indentPending_ = false;
+        return false;
+      case pugi::node_cdata:
+        writeCdata(node.value());
+        breakPending_ = false;
+        indentPending_ = false;
+        return false;
+      default:
+        break;
+    }
+    startLine(depth);
+    breakPending_ = true;
+    indentPending_ = true;
+    switch (node.type()) {
+      case pugi::node_element:
+        put("<");
+        put(nameOf(node.name()));
+        writeAttributes(node);
+        if (node.first_child()) {
+          put(">");
+          return true;
+        }
+        put(" />");
+        return false;
+      case pugi::node_comment:
+        writeComment(node.value());
+        return false;
+      case pugi::node_pi:
+        put("<?");
+        put(node.name());
+        if (*node.value() != '\0') {
+          put(" ");
+          writeInstruction(node.value());
+        }
+        put("?>");
+        return false;
+      case pugi::node_declaration:
+        put("<?");
+        put(node.name());
+        writeAttributes(node);
+        put("?>");
+        return false;
+      case pugi::node_doctype:
+        put("<!DOCTYPE");
+        if (*node.value() != '\0') {
+          put(" ");
+          put(node.value());
+        }
+        put(">");
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  void writeEndTag(const pugi::xml_node& element, unsigned depth) {
+    startLine(depth);
+    put("</");
+    put(nameOf(element.name()));
+    put(">");
+    breakPending_ = true;
+    indentPending_ = true;
+  }
+
+  // The line break and indentation owed before a node that is not text, down to the depth
+  // below which everything runs on without them.
+  void startLine(unsigned depth) {
+    if (depth >= settingsIndentedDepth) {
+      return;
+    }
+    if (breakPending_) {
+      put("\n");
+    }
+    if (indentPending_) {
+      for (unsigned level = 0; level < depth; ++level) {
+        put("\t");
+      }
+    }
+  }
+
+  void writeAttributes(const pugi::xml_node& node) {
+    for (const pugi::xml_attribute& attribute : node.attributes()) {
+      put(" ");
+      put(nameOf(attribute.name()));
+      put("=\"");
+      for (std::string_view value = attribute.value(); !value.empty();) {
+        const std::size_t quote = value.find('"');
+        put(value.substr(0, quote));
+        if (quote == std::string_view::npos) {
+          break;
+        }
+        put("&quot;");
+        value.remove_prefix(quote + 1);
+      }
+      put("\"");
+    }
+  }
+
+  // A comment may not hold "--" nor end in "-": a space goes between.
+  void writeComment(std::string_view text) {
+    put("<!--");
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      put(text.substr(i, 1));
+      if (text[i] == '-' && (i + 1 == text.size() || text[i + 1] == '-')) {
+        put(" ");
+      }
+    }
+    put("-->");
+  }
+
+  // "?>" would end the instruction early.
+  void writeInstruction(std::string_view text) {
+    for (std::size_t end = text.find("?>"); end != std::string_view::npos; end = text.find("?>")) {
+      put(text.substr(0, end));
+      put("? >");
+      text.remove_prefix(end + 2);
+    }
+    put(text);
+  }
+
+  // "]]>" would end the section early: it is split across two sections.
+  void writeCdata(std::string_view text) {
+    std::size_t end = text.find("]]>");
+    while (end != std::string_view::npos) {
+      put("<![CDATA[");
+      put(text.substr(0, end + 2));
+      put("]]>");
+      text.remove_prefix(end + 2);
+      end = text.find("]]>");
+    }
+    put("<![CDATA[");
+    put(text);
+    put("]]>");
+  }
+
+  static std::string_view nameOf(const char* name) { return *name != '\0' ? name : ":anonymous"; }
+
+  void put(std::string_view text) {
+    buffer_.append(text);
+    if (buffer_.size() >= chunkSize) {
+      flush();
+    }
+  }
+
+  void flush() {
+    if (ok_ && !buffer_.empty()) {
+      ok_ = sink_(buffer_);
+    }
+    buffer_.clear();
+  }
+
+  const SettingsTextSink& sink_;
+  std::string buffer_;
+  bool ok_ = true;
+  bool breakPending_ = false;  // a line break is owed before the next node that is not text
+  bool indentPending_ = true;  // so is the indentation
+};
+
+}  // namespace
+
+bool writeSettingsText(const pugi::xml_document& settingsDoc, const SettingsTextSink& sink) {
+  return SettingsTextWriter(sink).write(settingsDoc);
+}
+
+std::string settingsText(const pugi::xml_document& settingsDoc) {
+  std::string text;
+  writeSettingsText(settingsDoc, [&text](std::string_view piece) {
+    text.append(piece);
+    return true;
+  });
+  return text;
+}
+
+}  // namespace tessarin
