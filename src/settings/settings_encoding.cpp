@@ -1,5 +1,7 @@
 #include "settings/settings_encoding.h"
 
+#include "settings/settings_tree.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -106,16 +108,6 @@ bool convertText(const char* text, Place place, bool apply, const Setter& set) {
     set(converted->c_str());
   }
   return converted.has_value();
-}
-
-pugi::xml_node nextInDocumentOrder(pugi::xml_node node) {
-  if (node.first_child()) {
-    return node.first_child();
-  }
-  while (node && !node.next_sibling()) {
-    node = node.parent();
-  }
-  return node ? node.next_sibling() : pugi::xml_node();
 }
 
 // Converts every name and value of the document; with apply false it only tells whether it could.

@@ -2,6 +2,7 @@
 
 #include "settings/settings_encoding.h"
 #include "settings/settings_storage.h"
+#include "settings/settings_tree.h"
 
 #include <algorithm>
 #include <charconv>
@@ -74,6 +75,24 @@ void buildDefaultDocument(pugi::xml_document& settingsDoc) {
   writeChoices(root.append_child(choicesName), SettingsChoices{});
 }
 
+// Attribute values are kept as they would stand between double quotes: the `"` of a value that
+// the file quoted with `'` becomes `&quot;`, which means the same.
+void quoteValuesForDoubleQuotes(pugi::xml_document& settingsDoc) {
+  for (pugi::xml_node node = settingsDoc.first_child(); node; node = nextInDocumentOrder(node)) {
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+      std::string_view value = attribute.value();
+      if (value.find('"') == std::string_view::npos) {
+        continue;
+      }
+      std::string quoted;
+      for (const char c : value) {
+        quoted += c == '"' ? std::string_view("&quot;") : std::string_view(&c, 1);
+      }
+      attribute.set_value(quoted.c_str());
+    }
+  }
+}
+
 bool hasSettingsRoot(const pugi::xml_document& settingsDoc) {
   return std::string_view(settingsDoc.document_element().name()) == rootName;
 }
@@ -91,6 +110,9 @@ SettingsLoadResult loadSettings(pugi::xml_document& settingsDoc, const std::file
       settingsDoc.load_buffer(bytes->data(), bytes->size(), settingsParseOptions,
                               unicode ? pugi::encoding_auto : pugi::encoding_utf8) &&
       hasSettingsRoot(settingsDoc)) {
+    if (bytes->find('\'') != std::string::npos) {
+      quoteValuesForDoubleQuotes(settingsDoc);  // a value quoted with ' may hold a "
+    }
     if (unicode) {
       convertToUsualEncoding(settingsDoc);
     }

@@ -1,6 +1,8 @@
 #include "settings/settings_text.h"
 
 #include <cstddef>
+#include <cstring>
+#include <vector>
 
 namespace tessarin {
 namespace {
@@ -10,18 +12,20 @@ namespace {
 // depth; text stays glued to what surrounds it.
 class SettingsTextWriter {
  public:
-  explicit SettingsTextWriter(const SettingsTextSink& sink) : sink_(sink) { buffer_.reserve(chunkSize); }
+  explicit SettingsTextWriter(const SettingsTextSink& sink) : sink_(sink), buffer_(chunkSize) {}
 
   bool write(const pugi::xml_document& settingsDoc) {
     pugi::xml_node node = settingsDoc.first_child();
     unsigned depth = 0;
     while (node && ok_) {
-      if (writeNodeStart(node, depth)) {
+      if (depth == settingsIndentedDepth) {
+        writeUnindented(node);
+      } else if (writeNodeStart(node, depth)) {
         node = node.first_child();
         ++depth;
         continue;
       }
-      while (!node.next_sibling() && node.parent() != settingsDoc) {
+      while (depth > 0 && !node.next_sibling()) {
         node = node.parent();
         --depth;
         writeEndTag(node, depth);
@@ -37,6 +41,25 @@ class SettingsTextWriter {
 
  private:
   static constexpr std::size_t chunkSize = 64 * 1024;
+
+  // A node below the indented depth with all it holds, in one line, by the XML library's own
+  // writer (values as they stand, empty elements as `<x/>`).
+  void writeUnindented(const pugi::xml_node& node) {
+    class Forward final : public pugi::xml_writer {
+     public:
+      explicit Forward(SettingsTextWriter& to) : to_(to) {}
+      void write(const void* data, std::size_t size) override {
+        to_.put(std::string_view(static_cast<const char*>(data), size));
+      }
+
+     private:
+      SettingsTextWriter& to_;
+    } forward(*this);
+    node.print(forward, "", pugi::format_raw | pugi::format_no_escapes, pugi::encoding_utf8);
+    const bool text = node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+    breakPending_ = !text;
+    indentPending_ = !text;
+  }
 
   // Writes the node up to its children; true when the children follow.
   bool writeNodeStart(const pugi::xml_node& node, unsigned depth) {
@@ -108,12 +131,8 @@ class SettingsTextWriter {
     indentPending_ = true;
   }
 
-  // The line break and indentation owed before a node that is not text, down to the depth
-  // below which everything runs on without them.
+  // The line break and indentation owed before a node that is not text.
   void startLine(unsigned depth) {
-    if (depth >= settingsIndentedDepth) {
-      return;
-    }
     if (breakPending_) {
       put("\n");
     }
@@ -125,19 +144,11 @@ class SettingsTextWriter {
   }
 
   void writeAttributes(const pugi::xml_node& node) {
-    for (const pugi::xml_attribute& attribute : node.attributes()) {
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
       put(" ");
       put(nameOf(attribute.name()));
       put("=\"");
-      for (std::string_view value = attribute.value(); !value.empty();) {
-        const std::size_t quote = value.find('"');
-        put(value.substr(0, quote));
-        if (quote == std::string_view::npos) {
-          break;
-        }
-        put("&quot;");
-        value.remove_prefix(quote + 1);
-      }
+      put(attribute.value());
       put("\"");
     }
   }
@@ -182,21 +193,27 @@ class SettingsTextWriter {
   static std::string_view nameOf(const char* name) { return *name != '\0' ? name : ":anonymous"; }
 
   void put(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() >= chunkSize) {
+    if (text.size() > chunkSize - used_) {
       flush();
+      if (text.size() > chunkSize) {
+        ok_ = ok_ && sink_(text);
+        return;
+      }
     }
+    std::memcpy(buffer_.data() + used_, text.data(), text.size());
+    used_ += text.size();
   }
 
   void flush() {
-    if (ok_ && !buffer_.empty()) {
-      ok_ = sink_(buffer_);
+    if (ok_ && used_ > 0) {
+      ok_ = sink_(std::string_view(buffer_.data(), used_));
     }
-    buffer_.clear();
+    used_ = 0;
   }
 
   const SettingsTextSink& sink_;
-  std::string buffer_;
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
   bool ok_ = true;
   bool breakPending_ = false;  // a line break is owed before the next node that is not text
   bool indentPending_ = true;  // so is the indentation

@@ -17,9 +17,9 @@ using SettingsTextSink = std::function<bool(std::string_view piece)>;
 
 // Writes the settings document as settings.xml holds it: one node per line, indented by one tab
 // per level down to settingsIndentedDepth, attribute values in double quotes. Text and attribute
-// values go out exactly as they were read (settings are loaded without expanding references), so
-// character references and entity names stay as they were; only a `"` inside an attribute value,
-// possible when the file quoted the value with `'`, is written as `&quot;`.
+// values go out exactly as they stand in the document, which holds them as the file wrote them
+// (references and entity names unexpanded), so no value may hold a `"`: loadSettings turns the
+// `"` of a value that the file quoted with `'` into `&quot;`.
 // Returns false when the sink stopped the writing.
 bool writeSettingsText(const pugi::xml_document& settingsDoc, const SettingsTextSink& sink);
 

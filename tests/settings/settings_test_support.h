@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,11 +47,13 @@ inline std::string compactText(const pugi::xml_document& doc) {
   return out.str();
 }
 
-// Test name from a table row's `what`, spaces turned into underscores.
+// Test name from a table row's `what`, every character other than a letter or digit turned
+// into an underscore.
 template <typename Row>
 std::string caseName(const testing::TestParamInfo<Row>& info) {
   std::string name = info.param.what;
-  std::replace(name.begin(), name.end(), ' ', '_');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
   return name;
 }
 
