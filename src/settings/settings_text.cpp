@@ -97,7 +97,7 @@ class SettingsTextWriter {
       case pugi::node_pi:
         put("<?");
         put(node.name());
-        if (*node.value() != '\0') {
+        if (hasValue(node)) {
           put(" ");
           writeInstruction(node.value());
         }
@@ -111,7 +111,7 @@ class SettingsTextWriter {
         return false;
       case pugi::node_doctype:
         put("<!DOCTYPE");
-        if (*node.value() != '\0') {
+        if (hasValue(node)) {
           put(" ");
           put(node.value());
         }
@@ -189,6 +189,10 @@ class SettingsTextWriter {
     put(text);
     put("]]>");
   }
+
+  // Whether the node has a value at all, if only an empty one (`<?p ?>` rather than `<?p?>`). A
+  // node without one answers the library's shared empty text, the same as an empty handle does.
+  static bool hasValue(const pugi::xml_node& node) { return node.value() != pugi::xml_node().value(); }
 
   static std::string_view nameOf(const char* name) { return *name != '\0' ? name : ":anonymous"; }
 

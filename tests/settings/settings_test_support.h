@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/settings_file.h"
+#include "settings_files.h"
 
 #include <gtest/gtest.h>
 
@@ -83,19 +84,8 @@ class TemporaryFolder {
     ASSERT_TRUE(out.good());
   }
 
-  std::string settingsFileBytes() const {
-    std::ifstream in(settingsFile(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  // Names of everything in the folder, to see that no temporary file stayed behind.
-  std::set<std::string> entries() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
+  std::string settingsFileBytes() const { return fileBytes(settingsFile()); }
+  std::set<std::string> entries() const { return entriesOf(path_); }
 
  private:
   std::filesystem::path path_;
