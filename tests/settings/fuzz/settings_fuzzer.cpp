@@ -42,15 +42,19 @@ void check(bool holds, const char* invariant) {
 }
 
 // One folder for the whole run, in memory where the system has /dev/shm so that saving (which
-// syncs to disk) stays fast.
+// syncs to disk) stays fast; removed at exit. Never destroyed, so the removal can still name it.
 const fs::path& workFolder() {
-  static const fs::path folder = [] {
+  static const fs::path* const folder = [] {
     const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     std::string pattern = (base / "tessarin-fuzz-XXXXXX").string();
     check(::mkdtemp(pattern.data()) != nullptr, "a work folder can be made");
-    return fs::path(pattern);
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(workFolder(), ignored);
+    });
+    return new fs::path(pattern);
   }();
-  return folder;
+  return *folder;
 }
 
 void emptyFolder(const fs::path& folder) {
