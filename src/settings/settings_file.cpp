@@ -93,6 +93,17 @@ void quoteValuesForDoubleQuotes(pugi::xml_document& settingsDoc) {
   }
 }
 
+// The choices element under the root. Processing instructions are kept in the document, and one
+// may carry the element's name; only an element holds the choices.
+pugi::xml_node choicesElement(const pugi::xml_node& root) {
+  for (pugi::xml_node node = root.child(choicesName); node; node = node.next_sibling(choicesName)) {
+    if (node.type() == pugi::node_element) {
+      return node;
+    }
+  }
+  return {};
+}
+
 bool hasSettingsRoot(const pugi::xml_document& settingsDoc) {
   return std::string_view(settingsDoc.document_element().name()) == rootName;
 }
@@ -130,7 +141,9 @@ bool createDefaultSettings(pugi::xml_document& settingsDoc, const std::filesyste
 
 SettingsChoices readSettings(const pugi::xml_document& settingsDoc) {
   SettingsChoices choices;
-  const pugi::xml_node choicesNode = settingsDoc.child(rootName).child(choicesName);
+  const pugi::xml_node root = settingsDoc.document_element();
+  const pugi::xml_node choicesNode =
+      std::string_view(root.name()) == rootName ? choicesElement(root) : pugi::xml_node();
   choices.entryDirection =
       readPosition(choicesNode, "set01", entryDirectionTexts.size()).value_or(choices.entryDirection);
   choices.questionType = readPosition(choicesNode, "set02", questionTypeTexts.size()).value_or(choices.questionType);
@@ -149,7 +162,7 @@ bool storeSettings(pugi::xml_document& settingsDoc, const SettingsChoices& choic
     buildDefaultDocument(settingsDoc);  // only a document that never went through loadSettings
   }
   pugi::xml_node root = settingsDoc.document_element();
-  pugi::xml_node choicesNode = root.child(choicesName);
+  pugi::xml_node choicesNode = choicesElement(root);
   if (!choicesNode) {
     choicesNode = root.append_child(choicesName);
   }

@@ -91,10 +91,19 @@ std::string treeText(const pugi::xml_node& node) {
 }
 
 // The tree without the four choices (and without `Tessarin` when START had to add it).
+// The choices element: the first child element named Tessarin (a processing instruction may
+// carry the name too).
+pugi::xml_node choicesElementOf(const pugi::xml_node& root) {
+  for (pugi::xml_node node = root.child("Tessarin"); node; node = node.next_sibling("Tessarin")) {
+    if (node.type() == pugi::node_element) return node;
+  }
+  return {};
+}
+
 std::string treeWithoutChoices(const pugi::xml_document& settingsDoc, bool dropChoicesElement) {
   pugi::xml_document copy;
   copy.reset(settingsDoc);
-  pugi::xml_node choices = copy.document_element().child("Tessarin");
+  pugi::xml_node choices = choicesElementOf(copy.document_element());
   if (dropChoicesElement) {
     copy.document_element().remove_child(choices);
   } else {
@@ -163,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(!loaded.saveFailed, "saving in a writable folder works");
   check(fileBytes(file) == (loaded.defaultsCreated ? defaults : input), "loading writes nothing but the defaults");
 
-  const bool hadChoicesElement = settingsDoc.document_element().child("Tessarin");
+  const bool hadChoicesElement = choicesElementOf(settingsDoc.document_element());
   const std::string unknownBefore = treeWithoutChoices(settingsDoc, false);
   check(tessarin::storeSettings(settingsDoc, choices, folder), "START saves");
   check(tessarin::readSettings(settingsDoc) == choices, "START stores the choices");
