@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/fonts.h"
@@ -47,7 +48,9 @@ class FirstPaint : public QObject {
           QCoreApplication::quit();
         });
       } else {
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // Ends the process right after the painted frame has been handed to the window system,
+        // so that neither work queued after the first paint nor the tear-down is counted.
+        QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
       }
     }
     return QObject::eventFilter(watched, event);
