@@ -9,6 +9,7 @@
 #  4. with --callgrind, the instructions of start-up (repeatable on a busy machine) and where
 #     they go.
 # Usage: bench/startup_memory.sh [--callgrind]   (TESSARIN_BUILD_DIR, RUNS may be set)
+# BEFORE_PROBE=path/to/an/older/first_paint_probe adds that build to 1, 2 and 4, side by side.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${TESSARIN_BUILD_DIR:-$top/build}"
@@ -26,34 +27,41 @@ cat > "$work/settings.xml" <<'XML'
 <Ayarlar language="1"><Tessarin set01="1" set02="8" set03="0" set04="60"/></Ayarlar>
 XML
 
-"$top/tests/support/with-xvfb.sh" 1280x800 bash -s "$probe" "$work" "$runs" <<'RUN'
+"$top/tests/support/with-xvfb.sh" 1280x800 bash -s "$probe" "$work" "$runs" "${BEFORE_PROBE:-}" <<'RUN'
 set -euo pipefail
-probe=$1 work=$2 runs=$3
+probe=$1 work=$2 runs=$3 before=$4
+declare -A probes=([tessarin]="$probe tessarin" [bare]="$probe bare")
+names=(tessarin bare)
+if [ -n "$before" ]; then probes[before]="$before tessarin"; names=(before tessarin bare); fi
 kib() { awk -v k="$1" '$1 == k":" { print $2 }' "/proc/$2/status"; }
 
 echo "== 1. Process start to the first painted window ($runs runs each, medians)"
-hyperfine -N -w 3 -r "$runs" --export-json "$work/times.json" \
-  "$probe tessarin $work" "$probe bare" >/dev/null 2>&1
-python3 - "$work/times.json" <<'PY'
+commands=()
+for name in "${names[@]}"; do commands+=("${probes[$name]} $work"); done
+hyperfine -N -w 3 -r "$runs" --export-json "$work/times.json" "${commands[@]}" >/dev/null 2>&1
+python3 - "$work/times.json" "${names[@]}" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))["results"]
-for name, x in zip(["tessarin start window", "bare Qt window"], r):
-    print(f"{name}: median {x['median'] * 1000:.1f} ms (mean {x['mean'] * 1000:.1f} ± {x['stddev'] * 1000:.1f} ms)")
-print(f"ratio of medians: {r[0]['median'] / r[1]['median']:.2f}")
+names = sys.argv[2:]
+bare = r[names.index("bare")]["median"]
+for name, x in zip(names, r):
+    print(f"{name}: median {x['median'] * 1000:.1f} ms (mean {x['mean'] * 1000:.1f} ± {x['stddev'] * 1000:.1f} ms),"
+          f" {x['median'] / bare:.2f} x bare")
 PY
 
 echo "== 2. Resident memory at the start screen (5 runs each, medians, KiB)"
-for mode in tessarin bare; do
-  for _ in 1 2 3 4 5; do "$probe" $mode --memory "$work" 2>/dev/null; done > "$work/$mode.mem"
+for name in "${names[@]}"; do
+  for _ in 1 2 3 4 5; do ${probes[$name]} --memory "$work" 2>/dev/null; done > "$work/$name.mem"
 done
-python3 - "$work" <<'PY'
+python3 - "$work" "${names[@]}" <<'PY'
 import statistics, sys
-def med(mode, key):
-    vals = [int(l.split()[2]) for l in open(f"{sys.argv[1]}/{mode}.mem") if l.split()[1] == key + ":"]
+def med(name, key):
+    vals = [int(l.split()[2]) for l in open(f"{sys.argv[1]}/{name}.mem") if l.split()[1] == key + ":"]
     return statistics.median(vals)
 for key in ["VmRSS", "RssAnon", "RssFile", "RssShmem"]:
-    t, b = med("tessarin", key), med("bare", key)
-    print(f"{key}: tessarin {t:.0f}, bare {b:.0f}" + (f", ratio {t / b:.2f}" if key == "VmRSS" else ""))
+    parts = [f"{name} {med(name, key):.0f}" for name in sys.argv[2:]]
+    ratios = [f"{name} {med(name, key) / med('bare', key):.2f} x bare" for name in sys.argv[2:] if name != "bare"]
+    print(f"{key}: " + ", ".join(parts) + ("; " + ", ".join(ratios) if key == "VmRSS" else ""))
 PY
 
 echo "== 3. Peak during a stage (the program itself; type 1, 8 digits, 3 s countdown)"
@@ -71,11 +79,14 @@ RUN
 
 if [ "${1:-}" = --callgrind ]; then
   echo "== 4. Instructions from process start to the first painted window (callgrind)"
-  for mode in tessarin bare; do
+  declare -A cg=([tessarin]="$probe tessarin" [bare]="$probe bare")
+  names=(tessarin bare)
+  if [ -n "${BEFORE_PROBE:-}" ]; then cg[before]="$BEFORE_PROBE tessarin"; names=(before tessarin bare); fi
+  for name in "${names[@]}"; do
     "$top/tests/support/with-xvfb.sh" 1280x800 valgrind --tool=callgrind \
-      --callgrind-out-file="$work/$mode.cg" "$probe" $mode "$work" >/dev/null 2>&1
-    total=$(callgrind_annotate "$work/$mode.cg" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
-    echo "$mode: $total instructions"
+      --callgrind-out-file="$work/$name.cg" ${cg[$name]} "$work" >/dev/null 2>&1
+    total=$(callgrind_annotate "$work/$name.cg" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
+    echo "$name: $total instructions"
   done
   echo "tessarin, inclusive, largest parts of start-up:"
   callgrind_annotate --inclusive=yes "$work/tessarin.cg" 2>/dev/null |
