@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include "engine/number_format.h"
@@ -40,8 +41,6 @@ QLabel* makeAddressLabel(QWidget* parent, QColor colour) {
 }  // namespace
 
 StartWindow::StartWindow(std::filesystem::path folder) : SkinnedScreen(nullptr), folder_(std::move(folder)) {
-  setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
-
   // Created at its design size, centred on the screen.
   const QSize screen = ScreenInfo::screenSize();
   setGeometry((screen.width() - 934) / 2, (screen.height() - 389) / 2, 934, 389);
@@ -134,6 +133,16 @@ void StartWindow::placeWebAddress() {
   lbKucukURL_->move(pFormKontrol_->x() - lbKucukURL_->width() - 20, 3);
   lbKucukURLGolge_->move(lbKucukURL_->x() + 1, lbKucukURL_->y() + 1);
   lbKucukURLGolge_->stackUnder(lbKucukURL_);
+}
+
+void StartWindow::paintEvent(QPaintEvent* event) {
+  SkinnedScreen::paintEvent(event);
+  // The window icon (and the stage and results screens', which inherit it) is decoded and sent
+  // once the window is on the screen, so that it does not hold up the first picture.
+  if (!iconRequested_) {
+    iconRequested_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png"))); });
+  }
 }
 
 void StartWindow::changeEvent(QEvent* event) {

@@ -73,6 +73,7 @@ class StartWindow : public SkinnedScreen {
   void stageRequested(const QRect& geometry);
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -92,6 +93,7 @@ class StartWindow : public SkinnedScreen {
   std::int16_t stageActive_ = 0;
   bool backgroundShown_ = false;
   bool unloading_ = false;
+  bool iconRequested_ = false;
 
   SettingsPanel* picAyarlar_ = nullptr;
   ControlStrip* pFormKontrol_ = nullptr;
