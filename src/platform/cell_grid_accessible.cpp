@@ -61,7 +61,7 @@ CellGrid* CellGridAccessible::grid() const { return static_cast<CellGrid*>(widge
 
 void CellGridAccessible::announce(CellGrid& grid, const CellPos& cell, QAccessible::Event event) {
   if (!QAccessible::isActive()) return;
-  auto* self = static_cast<CellGridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
+  auto* self = dynamic_cast<CellGridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
   const int index = self ? self->itemIndexAt(cell) : -1;
   if (index < 0) return;
   QAccessibleEvent e(self->child(index), event);
