@@ -117,7 +117,7 @@ std::optional<CellGridItem> CellGridItemAccessible::item() const {
 }
 
 CellGridItemAccessible::CellGridItemAccessible(CellGrid* grid, QString key)
-    : AccessiblePart(grid), grid_(grid), key_(std::move(key)) {}
+    : AccessibleLeaf(grid), grid_(grid), key_(std::move(key)) {}
 
 QString CellGridItemAccessible::text(QAccessible::Text t) const {
   const auto i = item();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/accessible_child_cache.h"
-#include "platform/accessible_part.h"
+#include "platform/accessible_leaf.h"
 #include "platform/cell_grid_geometry.h"
 
 namespace tessarin {
@@ -55,7 +55,7 @@ class CellGridAccessible : public QAccessibleWidget {
 };
 
 // One item of a cell grid: its name, place and whether it is the current cell.
-class CellGridItemAccessible : public AccessiblePart {
+class CellGridItemAccessible : public AccessibleLeaf {
  public:
   CellGridItemAccessible(CellGrid* grid, QString key);
 

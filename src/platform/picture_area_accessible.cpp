@@ -51,7 +51,7 @@ bool PictureAreaPartAccessible::isValid() const {
 }
 
 PictureAreaPartAccessible::PictureAreaPartAccessible(PictureArea* area, int index)
-    : AccessiblePart(area), area_(area), index_(index) {}
+    : AccessibleLeaf(area), area_(area), index_(index) {}
 
 QString PictureAreaPartAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name || !isValid()) return {};

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "platform/accessible_child_cache.h"
-#include "platform/accessible_part.h"
+#include "platform/accessible_leaf.h"
 
 namespace tessarin {
 
@@ -33,7 +33,7 @@ class PictureAreaAccessible : public QAccessibleWidget {
 
 // One part of a PictureArea: a button with the part's name and rectangle; pressing it runs the
 // part's action.
-class PictureAreaPartAccessible : public AccessiblePart, public QAccessibleActionInterface {
+class PictureAreaPartAccessible : public AccessibleLeaf, public QAccessibleActionInterface {
  public:
   PictureAreaPartAccessible(PictureArea* area, int index);
 

@@ -10,9 +10,9 @@ namespace tessarin {
 // The accessible interface of a part of a widget that is no widget itself (an area of a picture,
 // an item of a grid): it has no children, no object and no text to set, and lives in its
 // widget's window under the widget's interface. Subclasses give its name, place, role and state.
-class AccessiblePart : public QAccessibleInterface {
+class AccessibleLeaf : public QAccessibleInterface {
  public:
-  explicit AccessiblePart(QWidget* owner) : owner_(owner) {}
+  explicit AccessibleLeaf(QWidget* owner) : owner_(owner) {}
 
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
