@@ -90,15 +90,17 @@ void ControlStrip::mouseMoveEvent(QMouseEvent* event) {
   hoverArea_ = a;
 }
 
-void ControlStrip::mousePressEvent(QMouseEvent*) {
-  pressedHere_ = true;
+void ControlStrip::mousePressEvent(QMouseEvent* event) {
+  // Any button shows the pressed look; only the left button makes a click.
+  if (event->button() == Qt::LeftButton) pressedHere_ = true;
   if (hoverArea_ != None) paintArea(hoverArea_, Pressed);
 }
 
 void ControlStrip::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
   const bool wasPressedHere = pressedHere_;
   pressedHere_ = false;
-  // A click is a press and a release on the strip.
+  // A click is a press and a release of the left button on the strip.
   if (wasPressedHere && rect().contains(event->position().toPoint())) click();
 }
 

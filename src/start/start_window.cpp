@@ -145,7 +145,6 @@ void StartWindow::changeEvent(QEvent* event) {
   }
   if (event->type() == QEvent::WindowStateChange) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if (!(change->oldState() & Qt::WindowMinimized) && isMinimized()) minimiseScreensOver();
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) restoreScreensOver();
     // Restored after the strip minimised it: the background comes back with the program.
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized() && backgroundShown_ && frmZFon_ &&
@@ -191,14 +190,9 @@ void StartWindow::activateScreenOver() {
   }
 }
 
-void StartWindow::minimiseScreensOver() {
-  // The screens over the start window go with it; a window manager usually does this already for
-  // the windows a window owns, and asking again changes nothing.
-  for (SkinnedScreen* screen : screensOver())
-    if (screen->isVisible() && !screen->isMinimized()) screen->showMinimized();
-}
-
 void StartWindow::restoreScreensOver() {
+  // The window manager minimises and restores the screens this window owns together with it;
+  // the keyboard goes back to the one in front.
   for (SkinnedScreen* screen : screensOver())
     if (screen->isMinimized()) screen->showNormal();
   activateScreenOver();

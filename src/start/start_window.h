@@ -81,8 +81,7 @@ class StartWindow : public SkinnedScreen {
   void minimiseFromStrip();
   // Gives the keyboard to the screen over this window, if one is shown.
   void activateScreenOver();
-  // Minimises the screens over this window with it, and restores them with it.
-  void minimiseScreensOver();
+  // Restores the screens over this window with it and gives the keyboard to the one in front.
   void restoreScreensOver();
   void placeSettingsPanel();
   void paintStartLook();

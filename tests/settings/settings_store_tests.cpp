@@ -179,8 +179,8 @@ TEST_P(SettingsInterruptedSave, LeavesTheOldFileOrTheNewOneAndNoTemporary) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, SettingsInterruptedSave, testing::Bool(), [](const testing::TestParamInfo<bool>& test) {
-  return test.param ? "interrupted" : "completed";
+INSTANTIATE_TEST_SUITE_P(Saves, SettingsInterruptedSave, testing::Bool(), [](const testing::TestParamInfo<bool>& row) {
+  return row.param ? "interrupted" : "completed";
 });
 
 }  // namespace
