@@ -16,6 +16,7 @@
 #include "stage/column_markers.h"
 #include "stage/concentration.h"
 #include "stage/question_list.h"
+#include "stage/stage_accessibility.h"
 #include "stage/stage_clock.h"
 #include "stage/stage_ending.h"
 #include "start/start_window.h"
@@ -116,6 +117,7 @@ void StageWindow::createControls() {
   connect(btnCancel_, &SkinButton::clicked, this, [this] { ending_->confirmGoBack(); });
   connect(btnFinish_, &SkinButton::clicked, this, [this] { ending_->confirmFinish(); });
   connect(trmMsgBox_, &QTimer::timeout, this, [] { autoAnswerTick(); });
+  nameStageControls(*this);
 }
 
 void StageWindow::paintScreen() {
