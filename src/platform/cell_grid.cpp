@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+#include "platform/accessible_factory.h"
+#include "platform/cell_grid_accessible.h"
+
 namespace tessarin {
 
 namespace {
@@ -23,6 +26,7 @@ CellGrid::CellGrid(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
+  installPlatformAccessibility();
 }
 
 // ---- shape ----
@@ -214,6 +218,7 @@ bool CellGrid::setCurrentCell(int row, int col) {
   current_ = to;
   updateCell(from);
   updateCell(to);
+  if (hasFocus()) CellGridAccessible::announce(*this, to, QAccessible::Focus);
   if (handlers.currentChanged) handlers.currentChanged(from, to);
   return true;
 }
@@ -334,6 +339,7 @@ void CellGrid::typeCharacter(QChar ch) {
   }
   stored(at.row, at.col)->text = ch == QChar('\b') ? QString() : QString(ch);
   restartCaret();
+  CellGridAccessible::announce(*this, at, QAccessible::NameChanged);
   if (handlers.textEdited) handlers.textEdited(at);
 }
 

@@ -59,6 +59,11 @@ struct CellGridHandlers {
 // (Backspace empties it), followed by textEdited; Enter ends a running edit.
 // A left click on a cell makes it current and, in an editable grid, starts editing it.
 // Moving the current cell ends a running edit; so does losing the keyboard focus.
+//
+// Screen readers see the grid as a list of items (CellGridAccessible): the cells that carry one
+// hidden data value together make one item (a question's block), named by accessibleItemName or
+// else by the texts of its cells. In a grid where no cell carries data, every cell that shows a
+// text, and the current cell of an editable grid, is an item of its own named by its text.
 class CellGrid : public QWidget {
   Q_OBJECT
  public:
@@ -79,6 +84,10 @@ class CellGrid : public QWidget {
   explicit CellGrid(QWidget* parent = nullptr);
 
   CellGridHandlers handlers;
+
+  // The name screen readers hear for the item of the cells (their bounding range) that carry
+  // `data`; unset, the item is named by its cells' texts, row by row, joined by blanks.
+  std::function<QString(const CellGrid& grid, const CellRange& cells, const QVariant& data)> accessibleItemName;
 
   // Shape. New columns are 64 pixels wide and left-aligned, new rows 20 pixels high; existing
   // cells keep their content when the counts change.

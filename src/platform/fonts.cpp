@@ -9,19 +9,38 @@ namespace tessarin {
 
 namespace {
 // The faces and weights the screens draw with: Tahoma regular and bold, Arial bold (the
-// headers) and Verdana bold (the answer area). Each file costs start-up time, so no more.
-const char* const kFontFiles[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+// headers) and Verdana bold (the answer area), with the family each file offers.
+struct FontFile {
+  const char* path;
+  const char* family;
+  bool bold;
 };
+const FontFile kFontFiles[] = {
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf", "DejaVu Sans Condensed", false},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", "DejaVu Sans Condensed", true},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "DejaVu Sans", true},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", "Liberation Sans", true},
+};
+
+// True when the system's fonts already offer the family in that weight, upright.
+bool offered(const QStringList& families, const FontFile& file) {
+  const QString family = QString::fromLatin1(file.family);
+  if (!families.contains(family)) return false;
+  const QStringList styles = QFontDatabase::styles(family);
+  return std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
+    return QFontDatabase::bold(family, style) == file.bold && !QFontDatabase::italic(family, style);
+  });
+}
 }  // namespace
 
 bool registerFonts() {
+  // Registering a file makes the font library read and index all of it (a twentieth of
+  // start-up's work for these four), so only files the system does not already offer are registered.
+  const QStringList families = QFontDatabase::families();
   bool all = true;
-  for (const char* file : kFontFiles) {
-    if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) all = false;
+  for (const FontFile& file : kFontFiles) {
+    if (offered(families, file)) continue;
+    if (QFontDatabase::addApplicationFont(QString::fromLatin1(file.path)) < 0) all = false;
   }
   return all;
 }

@@ -4,11 +4,14 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "platform/accessible_factory.h"
+
 namespace tessarin {
 
 PictureArea::PictureArea(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   ensureImageSize();
+  installPlatformAccessibility();
 }
 
 void PictureArea::setPersistentDrawing(bool on) { persistent_ = on; }
@@ -55,6 +58,7 @@ void PictureArea::markDrawn(const QRect& rect) {
 }
 
 void PictureArea::clear() {
+  if (persistent_) drawnText_.clear();
   drawingTarget().fill(background_);
   markDrawn(rect());
 }
@@ -83,6 +87,7 @@ void PictureArea::drawTextLine(const QRect& r, const QString& text, Qt::Alignmen
     p.setPen(textColour_);
     p.drawText(r, int(alignment | Qt::TextSingleLine), text);
   }
+  if (persistent_) drawnText_ = text;
   markDrawn(r);
 }
 
@@ -93,6 +98,14 @@ int PictureArea::lineHeight() const { return fontMetrics().height(); }
 void PictureArea::refresh() {
   passing_ = QImage();
   update();
+  if (drawnText_ != announcedText_) {
+    announcedText_ = drawnText_;
+    // Nothing is built unless a screen reader (or another client) listens.
+    if (QAccessible::isActive()) {
+      QAccessibleValueChangeEvent changed(this, drawnText_);
+      QAccessible::updateAccessibility(&changed);
+    }
+  }
 }
 
 void PictureArea::paintEvent(QPaintEvent* event) {

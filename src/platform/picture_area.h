@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
-
 #include <QWindow>
+
+#include <functional>
+#include <vector>
 
 namespace tessarin {
 
@@ -16,9 +19,20 @@ namespace tessarin {
 // refresh() shows it. While it is off, drawing goes into a passing layer that shows over the
 // persistent image until the area is next repainted, for whatever reason (a refresh, an uncover,
 // a show); the hover and pressed looks of buttons use this.
+//
+// Screen readers see the area with the role it is given (a plain pane by default), its accessible
+// name, as value the text last drawn into its persistent image (the clock's time), and its parts:
+// named rectangles of the picture that act like buttons.
 class PictureArea : public QWidget {
   Q_OBJECT
  public:
+  // A rectangle of the picture that acts like a button, for screen readers.
+  struct AccessiblePart {
+    QString name;
+    QRect rect;                   // area pixels
+    std::function<void()> press;  // what pressing it does
+  };
+
   explicit PictureArea(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
   void setPersistentDrawing(bool on);
@@ -62,6 +76,15 @@ class PictureArea : public QWidget {
 
   const QImage& persistentImage() const { return image_; }
 
+  // The text drawn last into the persistent image since it was last cleared; empty when none.
+  // A refresh that shows a new one tells screen readers the area's value has changed.
+  const QString& drawnText() const { return drawnText_; }
+
+  void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+  QAccessible::Role accessibleRole() const { return accessibleRole_; }
+  void setAccessibleParts(std::vector<AccessiblePart> parts) { accessibleParts_ = std::move(parts); }
+  const std::vector<AccessiblePart>& accessibleParts() const { return accessibleParts_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -78,6 +101,10 @@ class PictureArea : public QWidget {
   bool persistent_ = false;
   QColor background_{Qt::white};
   QColor textColour_{Qt::black};
+  QString drawnText_;
+  QString announcedText_;  // the drawn text screen readers were last told of
+  QAccessible::Role accessibleRole_ = QAccessible::Pane;
+  std::vector<AccessiblePart> accessibleParts_;
 };
 
 }  // namespace tessarin

@@ -75,6 +75,17 @@ void showAnswer(CellGrid& g, int n, pugi::xml_node question, const QPixmap& chec
 }
 }  // namespace
 
+QString resultsItemName(const CellGrid& g, const CellRange& block, const QVariant& data) {
+  const int column = block.left + 1;
+  const QString answer = g.text(block.top + 7, column).trimmed();
+  const QString said = !g.picture(block.top + 7, column).isNull() ? QStringLiteral("correct")
+                       : answer.isEmpty()                         ? QStringLiteral("none")
+                                                                  : answer;
+  return QStringLiteral("Question %1: %2 \u00F7 %3 = %4, answer %5")
+      .arg(data.toInt())
+      .arg(g.text(block.top + 1, column), g.text(block.top + 3, column), g.text(block.top + 5, column), said);
+}
+
 QString wholeNumberText(const std::string& text) {
   const bool digits =
       !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -96,7 +107,9 @@ void fillResultsList(CellGrid& g, pugi::xml_node stageElement, bool wide) {
   for (int n = 1; n <= kQuestionsPerStage; ++n) {
     drawBlock(g, n);
     showAnswer(g, n, questionElement(stageElement, n), checkMark);
+    g.setData(CellRange(blockRow(n) + 1, blockColumn(n) + 1, blockRow(n) + 9, blockColumn(n) + 3), n);
   }
+  g.accessibleItemName = resultsItemName;
   g.setText(CellRange(6, 0), QStringLiteral("QUESTION"));
   g.setText(CellRange(16, 0), QStringLiteral("QUESTION"));
   g.setText(CellRange(8, 0), QStringLiteral("ANSWER"));

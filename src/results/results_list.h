@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <pugixml.hpp>
+
+#include "platform/cell_grid_geometry.h"
 
 namespace tessarin {
 
@@ -12,6 +15,10 @@ class CellGrid;
 // mark for a correct one), framed by dark and light lines. A start window at least 1280 pixels
 // wide inside gets 194-pixel text columns, a narrower one 168-pixel columns and a smaller font.
 void fillResultsList(CellGrid& grid, pugi::xml_node stageElement, bool wide);
+
+// What a screen reader hears for a question's block: "Question 3: 12345678 ÷ 1234 = 10004,
+// answer 10004", the answer being "correct" where the check mark stands and "none" when blank.
+QString resultsItemName(const CellGrid& grid, const CellRange& block, const QVariant& data);
 
 // A stored number shown as a whole number: a digit string without its leading zeros ("0" when
 // nothing else is left); any other text unchanged.

@@ -19,6 +19,8 @@ ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : Ski
   gScore_ = new CellGrid(this);
   gTumSorular_ = new CellGrid(this);
   btnFinish_ = new SkinButton(QStringLiteral("FINISH"), this);
+  gScore_->setAccessibleName(QStringLiteral("SCORE"));
+  gTumSorular_->setAccessibleName(QStringLiteral("Questions"));
   btnFinish_->clearHoverFlag();
   connect(btnFinish_, &SkinButton::clicked, this, &ResultsWindow::closeResults);
 

@@ -46,6 +46,11 @@ void fillScoreGrid(CellGrid& g, const StageScore& scored, NumberFormat format) {
   g.setText(CellRange(0, 2), fixedTwo(scored.stageTime, format));
   g.setText(CellRange(1, 1), QStringLiteral("Used Time (sec.)") + QStringLiteral(" : "));
   g.setText(CellRange(1, 2), fixedTwo(scored.usedTime, format));
+
+  // Screen readers hear three items: the score with its heading, and each time with its label.
+  g.setData(CellRange(0, 0, 1, 0), 1);
+  g.setData(CellRange(0, 1, 0, 2), 2);
+  g.setData(CellRange(1, 1, 1, 2), 3);
 }
 
 }  // namespace tessarin

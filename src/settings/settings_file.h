@@ -18,9 +18,11 @@ struct SettingsLoadResult {
   bool saveFailed = false;       // the defaults could not be written; they live in memory only
 };
 
-// Loads folder/settings.xml into settingsDoc, bytes kept as they are. A file that cannot be
-// read, is not well-formed or has a root other than `Ayarlar` is replaced by the defaults,
-// which are saved at once.
+// Loads folder/settings.xml into settingsDoc, bytes kept as they are: references and entity
+// names stay unexpanded and the DOCTYPE stays. A file with a byte-order mark (UTF-8, UTF-16,
+// UTF-32) is decoded and kept in the usual encoding ISO-8859-9 from then on. A file that cannot
+// be read, is not well-formed or has a root other than `Ayarlar` is replaced by the defaults,
+// which are saved at once (unless the file is read-only, see saveSettings).
 SettingsLoadResult loadSettings(pugi::xml_document& settingsDoc, const std::filesystem::path& folder);
 
 // Replaces settingsDoc by the default document (declaration, `Ayarlar language="1"`,
@@ -38,8 +40,11 @@ bool storeSettings(pugi::xml_document& settingsDoc, const SettingsChoices& choic
                    const std::filesystem::path& folder);
 
 // Writes the whole document to folder/settings.xml through a temporary file in the same folder
-// that replaces the old file only once it is complete on disk. On failure the old file stays as
-// it was, no temporary file is left and the result is false.
+// that replaces the old file only once it is complete on disk. When settings.xml is a symbolic
+// link, the file it leads to is replaced that way, in that file's folder, and the link stays.
+// The replaced file's mode (and owner, where allowed) carries over. A file the user made
+// read-only (its mode denies writing) is never replaced: the result is false. On any failure the
+// old file stays as it was, no temporary file is left and the result is false.
 bool saveSettings(const pugi::xml_document& settingsDoc, const std::filesystem::path& folder);
 
 // Called with the complete temporary file just before it replaces settings.xml;

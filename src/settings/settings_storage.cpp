@@ -1,10 +1,12 @@
 #include "settings/settings_storage.h"
 
 #include "settings/settings_file.h"
+#include "settings/settings_text.h"
 
 #include <cerrno>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,24 +15,6 @@
 
 namespace tessarin {
 namespace {
-
-class StringWriter final : public pugi::xml_writer {
- public:
-  explicit StringWriter(std::string& bytes) : bytes_(bytes) {}
-  void write(const void* data, std::size_t size) override { bytes_.append(static_cast<const char*>(data), size); }
-
- private:
-  std::string& bytes_;
-};
-
-std::string serialize(const pugi::xml_document& settingsDoc) {
-  std::string bytes;
-  StringWriter writer(bytes);
-  // No encoding conversion: the bytes of the document go out exactly as they came in.
-  // The document writes its own declaration; none is invented for a file that had none.
-  settingsDoc.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  return bytes;
-}
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -62,19 +46,56 @@ class FileDescriptor {
   int fd_;
 };
 
-// Writes the bytes to the file and makes sure they are on disk before it is closed.
-// A file that could not be written completely is removed again.
-bool writeDurably(const std::filesystem::path& file, std::string_view bytes) {
+// Writes the document into a new file and makes sure it is on disk before it is closed. The file
+// gets the owner and mode of the file it will replace, when there is one. A file that could not
+// be written completely is removed again.
+bool writeDurably(const std::filesystem::path& file, const pugi::xml_document& settingsDoc,
+                  const struct stat* replaced) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) {
     return false;
   }
-  bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool written = true;
+  if (replaced != nullptr) {
+    // Another owner is kept where the system allows it (it does for root); the mode always.
+    [[maybe_unused]] const int owned = ::fchown(fd, replaced->st_uid, replaced->st_gid);
+    written = ::fchmod(fd, replaced->st_mode & 0777U) == 0;
+  }
+  written = written && writeSettingsText(settingsDoc, [fd](std::string_view piece) { return writeAll(fd, piece); }) &&
+            ::fsync(fd) == 0;
   written = ::close(fd) == 0 && written;
   if (!written) {
     ::unlink(file.c_str());
   }
   return written;
+}
+
+// The file a save replaces: settings.xml itself or, when it is a symbolic link, the file at the
+// end of its chain of links, so that the link stays. Nothing when the links run in a circle.
+std::optional<std::filesystem::path> replacedFile(const std::filesystem::path& settingsFile) {
+  constexpr int mostLinks = 40;
+  std::filesystem::path file = settingsFile;
+  for (int hop = 0; hop < mostLinks; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) {
+      return file;
+    }
+    const std::filesystem::path link = std::filesystem::read_symlink(file, error);
+    if (error) {
+      return std::nullopt;
+    }
+    file = link.is_absolute() ? link : file.parent_path() / link;
+  }
+  return std::nullopt;
+}
+
+// Whether the user made the file read-only. Root may write any file, so for root only a file
+// without any write permission counts as read-only.
+bool madeReadOnly(const std::filesystem::path& file, const struct stat& status) {
+  if (::geteuid() == 0) {
+    return (status.st_mode & 0222U) == 0;
+  }
+  return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
 // Makes the rename itself durable; a failure here leaves the new file in place all the same.
@@ -118,17 +139,28 @@ bool saveSettings(const pugi::xml_document& settingsDoc, const std::filesystem::
 
 bool saveSettings(const pugi::xml_document& settingsDoc, const std::filesystem::path& folder,
                   const BeforeReplaceSettings& beforeReplace) {
-  const std::filesystem::path target = settingsFilePath(folder);
-  // One temporary name per process, so two running copies never write into the same file.
-  const std::filesystem::path temporary = folder / ("settings.xml." + std::to_string(::getpid()) + ".tmp");
-  if (!writeDurably(temporary, serialize(settingsDoc))) {
+  const std::optional<std::filesystem::path> target = replacedFile(settingsFilePath(folder));
+  if (!target) {
     return false;
   }
-  if ((beforeReplace && !beforeReplace(temporary)) || ::rename(temporary.c_str(), target.c_str()) != 0) {
+  struct stat status {};
+  const bool replacing = ::stat(target->c_str(), &status) == 0;
+  if (replacing && S_ISREG(status.st_mode) && madeReadOnly(*target, status)) {
+    return false;  // the user's wish: the file stays as it is, the choices live in memory
+  }
+  // In the target's own folder, so that the rename replaces it in one step. One temporary name
+  // per process, so two running copies never write into the same file.
+  const std::filesystem::path temporary =
+      target->parent_path() / (target->filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+  const bool keepsOwnerAndMode = replacing && S_ISREG(status.st_mode);
+  if (!writeDurably(temporary, settingsDoc, keepsOwnerAndMode ? &status : nullptr)) {
+    return false;
+  }
+  if ((beforeReplace && !beforeReplace(temporary)) || ::rename(temporary.c_str(), target->c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
-  syncFolder(folder);
+  syncFolder(target->parent_path());
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "skin/colours.h"
 #include "skin/hand_pointer.h"
+#include "skin/skin_button_accessible.h"
 #include "skin/template_picture.h"
 #include "skin/template_regions.h"
 
@@ -63,6 +64,7 @@ SkinButton::SkinButton(const QString& caption, QWidget* parent) : PictureArea(pa
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::ArrowCursor);
+  SkinButtonAccessible::install();
 }
 
 void SkinButton::setFontPoints(double points) {
@@ -136,6 +138,10 @@ void SkinButton::click() {
   if (hoverFlag_ == 0) return;
   // Whoever holds the capture loses it, as the pointer is about to be handed back.
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  press();
+}
+
+void SkinButton::press() {
   paintNormalLook();
   hoverFlag_ = 0;
   showPointer();

@@ -21,6 +21,8 @@ namespace tessarin {
 //
 // The button never takes the keyboard focus by clicking or tabbing; when it is given the focus
 // anyway it emits gotFocus(), which a form connects to pass the focus on.
+//
+// Screen readers see it as a push button named by its caption (SkinButtonAccessible).
 class SkinButton : public PictureArea {
   Q_OBJECT
  public:
@@ -44,6 +46,10 @@ class SkinButton : public PictureArea {
 
   // Makes the normal look the persistent image and shows it.
   void paintNormalLook();
+
+  // The button's action without the pointer (a screen reader's press): the normal look, the
+  // hover flag 0, then clicked().
+  void press();
 
  signals:
   // A click while the button was tracked; the normal look is back when this is emitted.

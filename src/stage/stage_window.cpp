@@ -16,6 +16,7 @@
 #include "stage/column_markers.h"
 #include "stage/concentration.h"
 #include "stage/question_list.h"
+#include "stage/stage_accessibility.h"
 #include "stage/stage_clock.h"
 #include "stage/stage_ending.h"
 #include "start/start_window.h"
@@ -100,6 +101,7 @@ void StageWindow::createControls() {
   connect(btnBack_, &SkinButton::clicked, this, [this] { ending_->confirmGoBack(); });
   connect(btnCancel_, &SkinButton::clicked, this, [this] { ending_->confirmGoBack(); });
   connect(btnFinish_, &SkinButton::clicked, this, [this] { ending_->confirmFinish(); });
+  nameStageControls(*this);
 }
 
 QTimer* StageWindow::trmMsgBox() const { return &confirmationBox_->timer(); }

@@ -31,6 +31,18 @@ ControlStrip::ControlStrip(QWidget* parent) : PictureArea(parent) {
   setCursor(Qt::ArrowCursor);
   setFocusPolicy(Qt::NoFocus);
   resize(kWidth, kHeight);
+  // For screen readers: the three working buttons, pressed as by a click on them.
+  setAccessibleName(QStringLiteral("Window controls"));
+  setAccessibleRole(QAccessible::ToolBar);
+  const auto part = [this](const char* name, Area area, std::function<void()> ControlStrip::*action) {
+    return AccessiblePart{QString::fromLatin1(name),
+                          QRect(regions::glyphWidth * (area - 1), 0, regions::glyphWidth, kHeight), [this, action] {
+                            if (this->*action) (this->*action)();
+                          }};
+  };
+  setAccessibleParts({part("Background", Background, &ControlStrip::onToggleBackground),
+                      part("Minimise", Minimise, &ControlStrip::onMinimise),
+                      part("Close", Close, &ControlStrip::onClose)});
 }
 
 std::uint8_t ControlStrip::areaAt(int x) {
@@ -78,15 +90,17 @@ void ControlStrip::mouseMoveEvent(QMouseEvent* event) {
   hoverArea_ = a;
 }
 
-void ControlStrip::mousePressEvent(QMouseEvent*) {
-  pressedHere_ = true;
+void ControlStrip::mousePressEvent(QMouseEvent* event) {
+  // Any button shows the pressed look; only the left button makes a click.
+  if (event->button() == Qt::LeftButton) pressedHere_ = true;
   if (hoverArea_ != None) paintArea(hoverArea_, Pressed);
 }
 
 void ControlStrip::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
   const bool wasPressedHere = pressedHere_;
   pressedHere_ = false;
-  // A click is a press and a release on the strip.
+  // A click is a press and a release of the left button on the strip.
   if (wasPressedHere && rect().contains(event->position().toPoint())) click();
 }
 

@@ -36,6 +36,14 @@ QLabel* makeLabel(QWidget* parent, const char* text) {
   return label;
 }
 
+// A list is announced with the words of the label beside it (without the label's colon).
+void nameBy(QComboBox* list, QLabel* label) {
+  label->setBuddy(list);
+  QString name = label->text();
+  if (name.endsWith(QLatin1String(" :"))) name.chop(2);
+  list->setAccessibleName(name);
+}
+
 int indexOf(const QComboBox* list, int position) { return (position >= 0 && position < list->count()) ? position : 0; }
 }  // namespace
 
@@ -49,6 +57,10 @@ SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {
   cmbSoruTipi_ = makeList(this, questionTypeTexts);
   cmbTimer_ = makeList(this, timerTexts);
   cmbConTime_ = makeList(this, concentrationTimeTexts);
+  nameBy(cmbGirisYonu_, lbBilgi_[3]);
+  nameBy(cmbSoruTipi_, lbBilgi_[0]);
+  nameBy(cmbTimer_, lbBilgi_[1]);
+  nameBy(cmbConTime_, lbBilgi_[2]);
   btnStart_ = new QPushButton(QStringLiteral("START"), this);
   btnStart_->setFont(makeFont(Face::Tahoma, 12, true));
   btnStart_->resize(175, 45);

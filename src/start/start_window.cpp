@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include "engine/number_format.h"
@@ -40,8 +41,6 @@ QLabel* makeAddressLabel(QWidget* parent, QColor colour) {
 }  // namespace
 
 StartWindow::StartWindow(std::filesystem::path folder) : SkinnedScreen(nullptr), folder_(std::move(folder)) {
-  setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
-
   // Created at its design size, centred on the screen.
   const QSize screen = ScreenInfo::screenSize();
   setGeometry((screen.width() - 934) / 2, (screen.height() - 389) / 2, 934, 389);
@@ -136,6 +135,16 @@ void StartWindow::placeWebAddress() {
   lbKucukURLGolge_->stackUnder(lbKucukURL_);
 }
 
+void StartWindow::paintEvent(QPaintEvent* event) {
+  SkinnedScreen::paintEvent(event);
+  // The window icon (and the stage and results screens', which inherit it) is decoded and sent
+  // once the window is on the screen, so that it does not hold up the first picture.
+  if (!iconRequested_) {
+    iconRequested_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png"))); });
+  }
+}
+
 void StartWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     if (stageActive_ == 0)
@@ -145,7 +154,6 @@ void StartWindow::changeEvent(QEvent* event) {
   }
   if (event->type() == QEvent::WindowStateChange) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if (!(change->oldState() & Qt::WindowMinimized) && isMinimized()) minimiseScreensOver();
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) restoreScreensOver();
     // Restored after the strip minimised it: the background comes back with the program.
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized() && backgroundShown_ && frmZFon_ &&
@@ -191,14 +199,9 @@ void StartWindow::activateScreenOver() {
   }
 }
 
-void StartWindow::minimiseScreensOver() {
-  // The screens over the start window go with it; a window manager usually does this already for
-  // the windows a window owns, and asking again changes nothing.
-  for (SkinnedScreen* screen : screensOver())
-    if (screen->isVisible() && !screen->isMinimized()) screen->showMinimized();
-}
-
 void StartWindow::restoreScreensOver() {
+  // The window manager minimises and restores the screens this window owns together with it;
+  // the keyboard goes back to the one in front.
   for (SkinnedScreen* screen : screensOver())
     if (screen->isMinimized()) screen->showNormal();
   activateScreenOver();

@@ -73,6 +73,7 @@ class StartWindow : public SkinnedScreen {
   void stageRequested(const QRect& geometry);
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -81,8 +82,7 @@ class StartWindow : public SkinnedScreen {
   void minimiseFromStrip();
   // Gives the keyboard to the screen over this window, if one is shown.
   void activateScreenOver();
-  // Minimises the screens over this window with it, and restores them with it.
-  void minimiseScreensOver();
+  // Restores the screens over this window with it and gives the keyboard to the one in front.
   void restoreScreensOver();
   void placeSettingsPanel();
   void paintStartLook();
@@ -93,6 +93,7 @@ class StartWindow : public SkinnedScreen {
   std::int16_t stageActive_ = 0;
   bool backgroundShown_ = false;
   bool unloading_ = false;
+  bool iconRequested_ = false;
 
   SettingsPanel* picAyarlar_ = nullptr;
   ControlStrip* pFormKontrol_ = nullptr;

@@ -4,6 +4,7 @@
 // click on the start window can raise it over a running stage or reach "START". Runs in a bare X
 // server and under a real window manager; what only a window manager does is checked there.
 #include <QMessageBox>
+#include <QWindow>
 
 #include "results/results_window.h"
 #include "start/background_window.h"
@@ -84,14 +85,20 @@ class DesktopTest : public QObject {
     StageWindow* stage = f().stage();
     clickStripArea(f().start(), ControlStrip::Minimise);
     QVERIFY(waitFor([&] { return f().start().isMinimized(); }));
-    QVERIFY(waitFor([&] { return stage->isMinimized(); }));
-    if (underWindowManager()) QVERIFY(waitFor([&] { return iconic(*stage) || !stage->isVisible(); }));
+    // Only a window manager really iconifies; it takes the owned stage along.
+    // (and the program has seen both go, or a restore at once can overtake the news).
+    if (underWindowManager())
+      QVERIFY(waitFor([&] {
+        return iconic(f().start()) && iconic(*stage) && !f().start().windowHandle()->isExposed() &&
+               !stage->windowHandle()->isExposed();
+      }));
 
     if (underWindowManager())
       xActivate(f().start());
     else
       f().start().showNormal();
     QVERIFY(waitFor([&] { return !f().start().isMinimized() && stage->isVisible() && !stage->isMinimized(); }));
+    if (underWindowManager()) QVERIFY(!iconic(*stage));
     QVERIFY(!underWindowManager() || standsAbove(*stage, f().start()));
     // The keyboard is back with the answer entry.
     QVERIFY(waitFor([&] { return QApplication::focusWidget() == stage->gSoru(); }));

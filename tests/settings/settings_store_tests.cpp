@@ -104,6 +104,21 @@ TEST(SettingsStoreMissingElement, CreatesTessarinUnderTheRoot) {
             (Attributes{{"set01", "0"}, {"set02", "1"}, {"set03", "1"}, {"set04", "5"}}));
 }
 
+TEST(SettingsStoreMissingElement, AProcessingInstructionOfTheSameNameHoldsNoChoices) {
+  TemporaryFolder folder;
+  folder.writeSettingsFile("<Ayarlar><?Tessarin x?></Ayarlar>");
+  pugi::xml_document settingsDoc;
+  ASSERT_FALSE(loadSettings(settingsDoc, folder.path()).defaultsCreated);
+  const SettingsChoices choices{0, 8, 1, "3"};
+  ASSERT_TRUE(storeSettings(settingsDoc, choices, folder.path()));
+  EXPECT_EQ(readSettings(settingsDoc), choices);
+
+  pugi::xml_document nextStart;
+  ASSERT_FALSE(loadSettings(nextStart, folder.path()).defaultsCreated);
+  EXPECT_EQ(readSettings(nextStart), choices);
+  EXPECT_EQ(nextStart.child("Ayarlar").first_child().type(), pugi::node_pi);
+}
+
 struct UnwritableFolder {
   const char* what;
   // Turns a loaded program folder into a folder that cannot be written; returns the folder to save to.
@@ -179,8 +194,8 @@ TEST_P(SettingsInterruptedSave, LeavesTheOldFileOrTheNewOneAndNoTemporary) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, SettingsInterruptedSave, testing::Bool(), [](const testing::TestParamInfo<bool>& test) {
-  return test.param ? "interrupted" : "completed";
+INSTANTIATE_TEST_SUITE_P(Saves, SettingsInterruptedSave, testing::Bool(), [](const testing::TestParamInfo<bool>& row) {
+  return row.param ? "interrupted" : "completed";
 });
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "settings/settings_file.h"
+#include "settings_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,11 +48,13 @@ inline std::string compactText(const pugi::xml_document& doc) {
   return out.str();
 }
 
-// Test name from a table row's `what`, spaces turned into underscores.
+// Test name from a table row's `what`, every character other than a letter or digit turned
+// into an underscore.
 template <typename Row>
 std::string caseName(const testing::TestParamInfo<Row>& info) {
   std::string name = info.param.what;
-  std::replace(name.begin(), name.end(), ' ', '_');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
   return name;
 }
 
@@ -80,19 +84,8 @@ class TemporaryFolder {
     ASSERT_TRUE(out.good());
   }
 
-  std::string settingsFileBytes() const {
-    std::ifstream in(settingsFile(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  // Names of everything in the folder, to see that no temporary file stayed behind.
-  std::set<std::string> entries() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
+  std::string settingsFileBytes() const { return fileBytes(settingsFile()); }
+  std::set<std::string> entries() const { return entriesOf(path_); }
 
  private:
   std::filesystem::path path_;

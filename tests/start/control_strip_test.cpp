@@ -112,6 +112,32 @@ class ControlStripTest : public QObject {
     QVERIFY(QWidget::mouseGrabber() == nullptr);
   }
 
+  void onlyTheLeftButtonClicks_data() {
+    QTest::addColumn<int>("area");
+    QTest::addColumn<Qt::MouseButton>("button");
+    for (int area : {1, 2, 4}) {
+      QTest::addRow("right on %d", area) << area << Qt::RightButton;
+      QTest::addRow("middle on %d", area) << area << Qt::MiddleButton;
+    }
+  }
+  void onlyTheLeftButtonClicks() {
+    QFETCH(int, area);
+    QFETCH(Qt::MouseButton, button);
+    QSignalSpy ended(f_.window.get(), &StartWindow::programEnded);
+    QTest::mouseMove(strip_, areaCentre(area));
+    QTRY_COMPARE(int(strip_->hoverArea()), area);
+    QTest::mouseClick(strip_, button, {}, areaCentre(area));
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(f_.window->isVisible());
+    QVERIFY(!(f_.window->windowState() & Qt::WindowMinimized));
+    QVERIFY(!f_.window->backgroundShown());
+    // A left click after a right press and release still acts: nothing was left half-pressed.
+    if (area == 1) {
+      QTest::mouseClick(strip_, Qt::LeftButton, {}, areaCentre(area));
+      QVERIFY(f_.window->backgroundShown());
+    }
+  }
+
   void minimiseButtonMinimisesAndRests() {
     QTest::mouseMove(strip_, areaCentre(2));
     QTRY_COMPARE(int(strip_->hoverArea()), 2);

@@ -75,6 +75,8 @@ class StartWindowTest : public QObject {
     }
     QTRY_VERIFY(f.window->settingsPanel()->startButton()->hasFocus());
     QCOMPARE(f.window->stageActive(), std::int16_t(0));
+    // The program's icon arrives once the window has painted.
+    QTRY_COMPARE(f.window->windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
   }
 
   void panelStripAndAddressStandWhereTheyBelong() {

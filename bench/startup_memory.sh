@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Start-up and memory of Tessarin against the bare toolkit, side by side in one run on one
+# virtual X server (1280 x 800): first_paint_probe starts either the real start window or a bare
+# Qt Widgets window that paints a gradient and one line of text, built and linked the same way.
+#  1. process start to the first painted window: hyperfine, medians of RUNS runs each;
+#  2. resident memory at the start screen (VmRSS half a second after the first paint);
+#  3. the peak during a stage: the program itself, START clicked, VmHWM after the countdown
+#     and a few seconds of the clock;
+#  4. with --callgrind, the instructions of start-up (repeatable on a busy machine) and where
+#     they go.
+# Usage: bench/startup_memory.sh [--callgrind]   (TESSARIN_BUILD_DIR, RUNS may be set)
+# BEFORE_PROBE=path/to/an/older/first_paint_probe adds that build to 1, 2 and 4, side by side.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${TESSARIN_BUILD_DIR:-$top/build}"
+runs="${RUNS:-30}"
+for tool in hyperfine:hyperfine xdotool:xdotool; do
+  command -v "${tool%%:*}" >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${tool##*:}" >/dev/null
+done
+cmake --build "$build" --target first_paint_probe tessarin >/dev/null
+probe="$build/bench/first_paint_probe"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$build/src/tessarin" "$work/"
+cat > "$work/settings.xml" <<'XML'
+<?xml version="1.0" encoding="iso-8859-9"?>
+<Ayarlar language="1"><Tessarin set01="1" set02="8" set03="0" set04="60"/></Ayarlar>
+XML
+
+"$top/tests/support/with-xvfb.sh" 1280x800 bash -s "$probe" "$work" "$runs" "${BEFORE_PROBE:-}" <<'RUN'
+set -euo pipefail
+probe=$1 work=$2 runs=$3 before=$4
+declare -A probes=([tessarin]="$probe tessarin" [bare]="$probe bare")
+names=(tessarin bare)
+if [ -n "$before" ]; then probes[before]="$before tessarin"; names=(before tessarin bare); fi
+kib() { awk -v k="$1" '$1 == k":" { print $2 }' "/proc/$2/status"; }
+
+echo "== 1. Process start to the first painted window ($runs runs each, medians)"
+commands=()
+for name in "${names[@]}"; do commands+=("${probes[$name]} $work"); done
+hyperfine -N -w 3 -r "$runs" --export-json "$work/times.json" "${commands[@]}" >/dev/null 2>&1
+python3 - "$work/times.json" "${names[@]}" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+names = sys.argv[2:]
+bare = r[names.index("bare")]["median"]
+for name, x in zip(names, r):
+    print(f"{name}: median {x['median'] * 1000:.1f} ms (mean {x['mean'] * 1000:.1f} ± {x['stddev'] * 1000:.1f} ms),"
+          f" {x['median'] / bare:.2f} x bare")
+PY
+
+echo "== 2. Resident memory at the start screen (5 runs each, medians, KiB)"
+for name in "${names[@]}"; do
+  for _ in 1 2 3 4 5; do ${probes[$name]} --memory "$work" 2>/dev/null; done > "$work/$name.mem"
+done
+python3 - "$work" "${names[@]}" <<'PY'
+import statistics, sys
+def med(name, key):
+    vals = [int(l.split()[2]) for l in open(f"{sys.argv[1]}/{name}.mem") if l.split()[1] == key + ":"]
+    return statistics.median(vals)
+for key in ["VmRSS", "RssAnon", "RssFile", "RssShmem"]:
+    parts = [f"{name} {med(name, key):.0f}" for name in sys.argv[2:]]
+    ratios = [f"{name} {med(name, key) / med('bare', key):.2f} x bare" for name in sys.argv[2:] if name != "bare"]
+    print(f"{key}: " + ", ".join(parts) + ("; " + ", ".join(ratios) if key == "VmRSS" else ""))
+PY
+
+echo "== 3. Peak during a stage (the program itself; type 1, 8 digits, 3 s countdown)"
+"$work/tessarin" 2>/dev/null & pid=$!
+xdotool search --sync --onlyvisible --name Tessarin >/dev/null
+sleep 1
+start=$(kib VmRSS $pid)
+xdotool mousemove 640 715 click 1
+sleep 6
+peak=$(kib VmHWM $pid); now=$(kib VmRSS $pid)
+kill $pid; wait $pid 2>/dev/null || true
+awk -v s="$start" -v p="$peak" -v n="$now" 'BEGIN {
+  printf "start screen %d KiB, during the stage %d KiB, peak %d KiB: peak / start screen %.2f\n", s, n, p, p / s }'
+RUN
+
+if [ "${1:-}" = --callgrind ]; then
+  echo "== 4. Instructions from process start to the first painted window (callgrind)"
+  declare -A cg=([tessarin]="$probe tessarin" [bare]="$probe bare")
+  names=(tessarin bare)
+  if [ -n "${BEFORE_PROBE:-}" ]; then cg[before]="$BEFORE_PROBE tessarin"; names=(before tessarin bare); fi
+  for name in "${names[@]}"; do
+    "$top/tests/support/with-xvfb.sh" 1280x800 valgrind --tool=callgrind \
+      --callgrind-out-file="$work/$name.cg" ${cg[$name]} "$work" >/dev/null 2>&1
+    total=$(callgrind_annotate "$work/$name.cg" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
+    echo "$name: $total instructions"
+  done
+  echo "tessarin, inclusive, largest parts of start-up:"
+  callgrind_annotate --inclusive=yes "$work/tessarin.cg" 2>/dev/null |
+    grep -E 'PngHandler::read|QIcon::pixmap|FT_Open_Face|QFontEngineFT::create|QFontDatabase::addApplicationFont|registerFonts|StartWindow::StartWindow|StartWindow::load|Program::start|paintScreen|QXcbWindow::setWindowIcon|QApplication::QApplication|drawControlFrame|paintFrame' |
+    head -n 20
+fi
