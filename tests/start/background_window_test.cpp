@@ -3,6 +3,7 @@
 #include "platform/screen_info.h"
 #include "start/control_strip.h"
 #include "support/start_window_fixture.h"
+#include "support/x_window_facts.h"
 
 using namespace tessarin;
 using namespace tessarin::testing;
@@ -53,6 +54,10 @@ class BackgroundWindowTest : public QObject {
     // Activating the background (a click on it) sends the focus back to the start window.
     background->activateWindow();
     QTRY_VERIFY(f.window->isActiveWindow());
+    // Under a window manager the restacking follows; the strip is reachable once it is done.
+    if (underWindowManager()) {
+      QTRY_VERIFY(stackIndex(stackingOrder(), *f.window) > stackIndex(stackingOrder(), *background));
+    }
 
     clickArea(f.window->controlStrip(), 1);
     QVERIFY(!f.window->backgroundShown());
