@@ -46,7 +46,16 @@ void MarkerBox::paintEvent(QPaintEvent* event) {
 
 void MarkerBox::mousePressEvent(QMouseEvent* event) {
   QFrame::mousePressEvent(event);
-  if (onClick) onClick(index_);
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void MarkerBox::mouseReleaseEvent(QMouseEvent* event) {
+  QFrame::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  // A click: the left button pressed and released on the marker.
+  const bool click = pressed_ && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click && onClick) onClick(index_);
 }
 
 ColumnMarkers::ColumnMarkers(StageWindow& stage) : stage_(stage) {}

@@ -21,10 +21,12 @@ class MarkerBox : public QFrame {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   int index_;
   bool set_ = false;
+  bool pressed_ = false;  // the left button went down on this marker
 };
 
 // pIsaret: one marker above each dividend column, marker i above column D - i of the answer

@@ -1,6 +1,7 @@
 #include "stage/stage_window.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "dialogs/confirmation_box.h"
@@ -176,8 +177,15 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event) {
     markers_->place();
   } else if (watched == picTime_ && event->type() == QEvent::Resize) {
     clock_->paintInitial();
+  } else if (watched == picTime_ && event->type() == QEvent::MouseButtonPress) {
+    clockPressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
   } else if (watched == picTime_ && event->type() == QEvent::MouseButtonRelease) {
-    model_.toggleClockMode();
+    // A left-button click on the clock, press and release on it, switches its mode once.
+    const auto* release = static_cast<QMouseEvent*>(event);
+    if (release->button() == Qt::LeftButton && clockPressed_ &&
+        picTime_->rect().contains(release->position().toPoint()))
+      model_.toggleClockMode();
+    if (release->button() == Qt::LeftButton) clockPressed_ = false;
   }
   return SkinnedScreen::eventFilter(watched, event);
 }

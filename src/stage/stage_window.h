@@ -95,6 +95,7 @@ class StageWindow : public SkinnedScreen {
  private:
   // How long a shown stage waits for its first activation before it starts anyway, in ms.
   static constexpr int kActivationGrace = 300;
+  bool clockPressed_ = false;  // the left button went down on the clock
 
   void createControls();
   void firstActivation();

@@ -237,6 +237,22 @@ class AnswerEntryTest : public QObject {
     QCOMPARE(setMarkers(w), QString());
     QCOMPARE(w.gSoru()->background(2, 3), QColor(0x97, 0xBC, 0xEE));
   }
+
+  void onlyALeftClickTogglesAMarker() {
+    StageFixture f;
+    QVERIFY(f.openStage(1, 0, 0, "3"));
+    f.endCountdown();
+    StageWindow& w = *f.stage();
+    QTest::mouseClick(w.markers().marker(1), Qt::RightButton);
+    QTest::mouseClick(w.markers().marker(1), Qt::MiddleButton);
+    QCOMPARE(setMarkers(w), QString());
+    // Pressed on one marker and released elsewhere: no click.
+    QTest::mousePress(w.markers().marker(1), Qt::LeftButton);
+    QTest::mouseRelease(w.markers().marker(1), Qt::LeftButton, {}, QPoint(-20, 10));
+    QCOMPARE(setMarkers(w), QString());
+    QTest::mouseClick(w.markers().marker(1), Qt::LeftButton);
+    QCOMPARE(setMarkers(w), QStringLiteral("1"));
+  }
 };
 
 TESSARIN_STAGE_TEST_MAIN(AnswerEntryTest)

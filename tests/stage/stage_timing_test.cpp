@@ -176,6 +176,23 @@ class StageTimingTest : public QObject {
     QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("00:11"));
   }
 
+  // Right and middle clicks leave the clock alone; a left click switches it once.
+  void onlyALeftClickSwitchesTheClock() {
+    StageFixture f;
+    f.clock.set(100.0);
+    QVERIFY(f.openStage(1, 2, 0, "3"));
+    f.endCountdown();
+    const double start = clockStart(f);
+    clockAt(f, start, 10.0);
+    QTest::mouseClick(f.stage()->picTime(), Qt::RightButton);
+    QTest::mouseClick(f.stage()->picTime(), Qt::MiddleButton);
+    clockAt(f, start, 11.0);
+    QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("03:49"));
+    QTest::mouseClick(f.stage()->picTime(), Qt::LeftButton);
+    clockAt(f, start, 12.0);
+    QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("00:12"));
+  }
+
   void hiddenClockStillEndsTheStage() {
     StageFixture f;
     f.clock.set(100.0);
