@@ -8,7 +8,8 @@ void AnswerCells::reset(int questionType, bool rightToLeft) {
   first_ = questionType + 3;
   last_ = 2 * (questionType + 2);
   rightToLeft_ = rightToLeft;
-  cells_.assign(static_cast<std::size_t>(last_ - first_ + 1), ' ');
+  const int count = last_ - first_ + 1;
+  cells_.assign(static_cast<std::size_t>(count), ' ');
   cursor_ = 0;
   lit_ = false;
 }

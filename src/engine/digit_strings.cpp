@@ -52,7 +52,8 @@ std::string multiplyDigitStrings(std::string first, std::string second) {
     std::uint64_t sum = carry;
     const std::size_t low = c >= n ? c - n + 1 : 0;
     const std::size_t high = std::min(c, n - 1);
-    for (std::size_t i = low; i <= high; ++i) sum += static_cast<unsigned>(a[i]) * static_cast<unsigned>(b[c - i]);
+    for (std::size_t i = low; i <= high; ++i)
+      sum += std::uint64_t{static_cast<unsigned char>(a[i])} * std::uint64_t{static_cast<unsigned char>(b[c - i])};
     result[columns - c] = static_cast<char>('0' + sum % 10);
     carry = sum / 10;
   }

@@ -42,7 +42,7 @@ int stageTimeForType(int questionType) {
 }
 
 bool isAcceptedProduct(std::string_view product, int questionType) {
-  const auto dividendDigits = static_cast<std::size_t>(2 * (questionType + 2));
+  const std::size_t dividendDigits = 2 * (static_cast<std::size_t>(questionType) + 2);
   return product.size() == dividendDigits && !product.ends_with("00");
 }
 

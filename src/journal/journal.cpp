@@ -175,7 +175,11 @@ std::filesystem::path Journal::moveAside() {
   std::error_code error;
   std::filesystem::path target = folder / (stem + extension);
   for (int copy = 2; std::filesystem::exists(target, error); ++copy) {
-    target = folder / (stem + "-" + std::to_string(copy) + extension);
+    std::string name = stem;
+    name += "-";
+    name += std::to_string(copy);
+    name += extension;
+    target = folder / name;
   }
   std::filesystem::rename(file_, target, error);
   if (error) return {};

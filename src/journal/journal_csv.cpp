@@ -125,7 +125,7 @@ std::string journalCsv(std::span<const StageRecord> stages) {
     for (std::size_t q = 0; q < stages[s].questions.size(); ++q) {
       const QuestionRecord& question = stages[s].questions[q];
       csv += columns;
-      csv += whole(static_cast<long long>(q + 1)) + ",";
+      csv += whole(static_cast<long long>(q) + 1) + ",";
       for (const std::string* text : {&question.dividend, &question.divisor, &question.quotient, &question.answer}) {
         appendText(csv, *text);
         csv += ',';

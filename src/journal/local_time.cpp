@@ -44,7 +44,8 @@ LocalDate dateFromDays(std::int64_t days) {
 }
 
 LocalDateTime localDateTime(LocalDate date, int hour, int minute, int second, int utcOffsetSeconds) {
-  const std::int64_t local = daysSinceEpoch(date) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+  const std::int64_t local =
+      daysSinceEpoch(date) * kSecondsPerDay + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second;
   return {local - utcOffsetSeconds, utcOffsetSeconds};
 }
 

@@ -45,7 +45,8 @@ void CellGrid::setColumnCount(int cols) {
   std::vector<Cell> cells(static_cast<size_t>(rowCount()) * static_cast<size_t>(cols));
   for (int r = 0; r < rowCount(); ++r) {
     for (int c = 0; c < std::min(cols, oldCols); ++c) {
-      cells[static_cast<size_t>(r * cols + c)] = std::move(cells_[static_cast<size_t>(r * oldCols + c)]);
+      cells[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)] =
+          std::move(cells_[static_cast<size_t>(r) * static_cast<size_t>(oldCols) + static_cast<size_t>(c)]);
     }
   }
   cells_ = std::move(cells);
@@ -112,7 +113,7 @@ void CellGrid::setDefaultTextColor(const QColor& colour) {
 
 CellGrid::Cell* CellGrid::stored(int row, int col) {
   if (!geometry_.contains(CellPos{row, col})) return nullptr;
-  return &cells_[static_cast<size_t>(row * columnCount() + col)];
+  return &cells_[static_cast<size_t>(row) * static_cast<size_t>(columnCount()) + static_cast<size_t>(col)];
 }
 
 const CellGrid::Cell* CellGrid::stored(int row, int col) const { return const_cast<CellGrid*>(this)->stored(row, col); }

@@ -62,7 +62,7 @@ std::filesystem::path settingsFolder() {
   const InstallLayout layout{TESSARIN_INSTALL_BINDIR, TESSARIN_DESKTOP_FILE_FROM_BINDIR};
   const std::filesystem::path programFolder(QCoreApplication::applicationDirPath().toStdString());
   const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  const std::filesystem::path folder =
+  std::filesystem::path folder =
       chooseSettingsFolder(observeSettingsPlace(programFolder, layout, userConfig.toStdString()));
   // A folder that cannot be made leaves the choices in memory, like any other failed save.
   if (folder != programFolder) QDir().mkpath(QString::fromStdString(folder.string()));

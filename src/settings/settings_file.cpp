@@ -24,7 +24,7 @@ constexpr const char* choicesName = "Tessarin";
 
 // An attribute's value with its references expanded (the document keeps them as written).
 std::string attributeText(const pugi::xml_node& node, const char* name) {
-  const std::string value = node.attribute(name).value();
+  std::string value = node.attribute(name).value();
   if (value.find('&') == std::string::npos) {
     return value;
   }

@@ -40,7 +40,7 @@ class SettingsTextWriter {
   }
 
  private:
-  static constexpr std::size_t chunkSize = 64 * 1024;
+  static constexpr std::size_t chunkSize = std::size_t{64} * 1024;
 
   // A node below the indented depth with all it holds, in one line, by the XML library's own
   // writer (values as they stand, empty elements as `<x/>`).

@@ -10,9 +10,9 @@ namespace {
 QImage loadTemplate() {
   // The raw pixels are shown where they lie in the program's resources: no decoding, no copy.
   const QResource raw(QString::fromLatin1(assets::templatePixels));
-  constexpr qsizetype kBytes = qsizetype(assets::templateWidth) * assets::templateHeight * 4;
+  constexpr qsizetype kBytes = qsizetype(assets::templateWidth) * qsizetype(assets::templateHeight) * 4;
   if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && raw.size() == kBytes)
-    return QImage(raw.data(), assets::templateWidth, assets::templateHeight, assets::templateWidth * 4,
+    return QImage(raw.data(), assets::templateWidth, assets::templateHeight, qsizetype(assets::templateWidth) * 4,
                   QImage::Format_RGB32);
   return QImage(QString::fromLatin1(assets::templatePicture)).convertToFormat(QImage::Format_RGB32);
 }
