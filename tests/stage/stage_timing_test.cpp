@@ -44,6 +44,16 @@ std::function<void(QMessageBox&)> autoTicks(StageFixture& f, int ticks) {
     for (int i = 0; i < ticks && box.isOpen(); ++i) box.tick();
   };
 }
+
+// Opens a type 2 stage (240 s, clock shown, remaining mode) and lets its countdown run out;
+// returns the moment its clock started, or -1 when the stage did not open.
+double clockOf240sStage(StageFixture& f) {
+  f.clock.set(100.0);
+  if (!f.openStage(1, 2, 0, "3")) return -1;
+  f.endCountdown();
+  return clockStart(f);
+}
+
 }  // namespace
 
 class StageTimingTest : public QObject {
@@ -147,10 +157,8 @@ class StageTimingTest : public QObject {
 
   void clockStopsAtTheStageTimeAndFinishes() {
     StageFixture f;
-    f.clock.set(100.0);
-    QVERIFY(f.openStage(1, 2, 0, "3"));
-    f.endCountdown();
-    const double start = clockStart(f);
+    const double start = clockOf240sStage(f);
+    QVERIFY(start >= 0);
     clockAt(f, start, 239.5);
     QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("00:00"));
     clockAt(f, start, 240.0);
@@ -162,10 +170,8 @@ class StageTimingTest : public QObject {
 
   void clickOnTheClockShowsAtTheNextSecond() {
     StageFixture f;
-    f.clock.set(100.0);
-    QVERIFY(f.openStage(1, 2, 0, "3"));
-    f.endCountdown();
-    const double start = clockStart(f);
+    const double start = clockOf240sStage(f);
+    QVERIFY(start >= 0);
     clockAt(f, start, 10.0);
     QCOMPARE(f.stage()->clock().shownText(), QStringLiteral("03:50"));
     QTest::mouseClick(f.stage()->picTime(), Qt::LeftButton);
@@ -179,10 +185,8 @@ class StageTimingTest : public QObject {
   // Right and middle clicks leave the clock alone; a left click switches it once.
   void onlyALeftClickSwitchesTheClock() {
     StageFixture f;
-    f.clock.set(100.0);
-    QVERIFY(f.openStage(1, 2, 0, "3"));
-    f.endCountdown();
-    const double start = clockStart(f);
+    const double start = clockOf240sStage(f);
+    QVERIFY(start >= 0);
     clockAt(f, start, 10.0);
     QTest::mouseClick(f.stage()->picTime(), Qt::RightButton);
     QTest::mouseClick(f.stage()->picTime(), Qt::MiddleButton);
