@@ -5,6 +5,7 @@
 #include "platform/user_locale.h"
 #include "results/results_list.h"
 #include "results/score_grid.h"
+#include "skin/screen_fit.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
 
@@ -29,7 +30,9 @@ ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : Ski
   stageElement_ = stageElementOf(stageDoc);
   scored_ = scoreStage(stageElement_, format);
   fillScoreGrid(*gScore_, scored_, format);
-  fillResultsList(*gTumSorular_, stageElement_, owner.width() >= kWideStartWindow);
+  // The screen is as wide as its owner; on a narrow one the grid shrinks to stand whole in it.
+  const bool wide = owner.width() >= kWideStartWindow;
+  fillResultsList(*gTumSorular_, stageElement_, wide, resultsFit(owner.width(), resultsListWidth(wide)));
   const QSize list = gTumSorular_->contentSize();
   listGridWidth_ = static_cast<std::int16_t>(list.width());
   listGridHeight_ = static_cast<std::int16_t>(list.height());
