@@ -46,7 +46,6 @@ class ColumnMarkers {
   void show();
 
   int count() const { return static_cast<int>(boxes_.size()); }
-  int markerSize() const { return size_; }
   MarkerBox* marker(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
 
  private:
