@@ -39,11 +39,40 @@ void diamond(QPainter& p, QPointF at, double radius) {
   p.drawPolygon(corners, 4);
 }
 
-void line(QPainter& p, const std::vector<QPointF>& points, const QColor& colour, double width) {
+// Where more points than pixel columns stand, each column keeps its highest and its lowest point
+// (in their order): the line looks the same and is drawn in a fraction of the time.
+std::vector<QPointF> thinned(const std::vector<QPointF>& points, double columns) {
+  if (static_cast<double>(points.size()) <= columns) return points;
+  std::vector<QPointF> kept;
+  std::size_t first = 0;
+  while (first < points.size()) {
+    const double column = std::floor(points[first].x());
+    std::size_t end = first;
+    std::size_t high = first, low = first;
+    for (; end < points.size() && std::floor(points[end].x()) == column; ++end) {
+      if (points[end].y() < points[high].y()) high = end;
+      if (points[end].y() > points[low].y()) low = end;
+    }
+    kept.push_back(points[std::min(high, low)]);
+    if (high != low) kept.push_back(points[std::max(high, low)]);
+    first = end;
+  }
+  return kept;
+}
+
+// The points joined one segment at a time: a long polyline would be stroked as one path, whose
+// outline grows with every crossing and takes seconds for a few thousand stages. Round ends only
+// where the dots are drawn too; square ones cost far less.
+void line(QPainter& p, const std::vector<QPointF>& all, double columns, const QColor& colour, double width) {
+  const std::vector<QPointF> points = thinned(all, columns);
   if (points.size() < 2) return;
-  p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  std::vector<QLineF> segments;
+  segments.reserve(points.size() - 1);
+  for (std::size_t i = 1; i < points.size(); ++i) segments.emplace_back(points[i - 1], points[i]);
+  const bool few = all.size() <= HistoryChart::kMostDots;
+  p.setPen(QPen(colour, width, Qt::SolidLine, few ? Qt::RoundCap : Qt::SquareCap));
   p.setBrush(Qt::NoBrush);
-  p.drawPolyline(points.data(), static_cast<int>(points.size()));
+  p.drawLines(segments.data(), static_cast<int>(segments.size()));
 }
 
 }  // namespace
@@ -131,9 +160,9 @@ void HistoryChart::paintEvent(QPaintEvent*) {
     if (points_[i].movingAverage) averagePoints.push_back(s.scorePoint(i, *points_[i].movingAverage));
   }
   p.setRenderHint(QPainter::Antialiasing);
-  line(p, timePoints, QColor(kTimeColour), 1.5);
-  line(p, scorePoints, QColor(kScoreColour), 1.5);
-  line(p, averagePoints, QColor(kAverageColour), 2.0);
+  line(p, timePoints, plot.width(), QColor(kTimeColour), 1.5);
+  line(p, scorePoints, plot.width(), QColor(kScoreColour), 1.5);
+  line(p, averagePoints, plot.width(), QColor(kAverageColour), 2.0);
   if (count <= kMostDots) {
     for (const QPointF& at : timePoints) dot(p, at, 2.5, QColor(kTimeColour));
     for (const QPointF& at : scorePoints) dot(p, at, 3.0, QColor(kScoreColour));
@@ -142,23 +171,28 @@ void HistoryChart::paintEvent(QPaintEvent*) {
   for (std::size_t i = 0; i < count; ++i)
     if (points_[i].personalBest) diamond(p, scorePoints[i], 5.5);
 
-  // The legend along the top.
+  // The legend along the top; short words where the long ones do not fit.
   p.setRenderHint(QPainter::Antialiasing, false);
   struct Entry {
     QString text;
+    QString shortText;
     QColor colour;
   };
-  const Entry entries[] = {{QStringLiteral("SCORE"), QColor(kScoreColour)},
-                           {QStringLiteral("USED TIME (SEC.)"), QColor(kTimeColour)},
-                           {QStringLiteral("AVERAGE OF LAST 5"), QColor(kAverageColour)},
-                           {QStringLiteral("PERSONAL BEST"), QColor(kBestColour)}};
-  double x = plot.left();
+  const Entry entries[] = {{QStringLiteral("SCORE"), QStringLiteral("SCORE"), QColor(kScoreColour)},
+                           {QStringLiteral("USED TIME (SEC.)"), QStringLiteral("TIME"), QColor(kTimeColour)},
+                           {QStringLiteral("AVERAGE OF LAST 5"), QStringLiteral("AVG. 5"), QColor(kAverageColour)},
+                           {QStringLiteral("PERSONAL BEST"), QStringLiteral("BEST"), QColor(kBestColour)}};
   const QFontMetrics metrics(font());
+  double longWidth = 0;
+  for (const Entry& entry : entries) longWidth += 36 + metrics.horizontalAdvance(entry.text);
+  const bool fits = plot.left() + longWidth <= width();
+  double x = plot.left();
   for (const Entry& entry : entries) {
+    const QString& text = fits ? entry.text : entry.shortText;
     p.fillRect(QRectF(x, 9, 14, 8), entry.colour);
     p.setPen(kLabel);
-    p.drawText(QPointF(x + 18, 17), entry.text);
-    x += 18 + metrics.horizontalAdvance(entry.text) + 18;
+    p.drawText(QPointF(x + 18, 17), text);
+    x += 18 + metrics.horizontalAdvance(text) + 18;
   }
 }
 
