@@ -159,6 +159,7 @@ void shootHistory(Program& program) {
   if (!history) return;
   (void)QTest::qWaitForWindowActive(history);
   history->stageList()->setFocus();
+  QTest::keyClick(history->stageList(), Qt::Key_Down);  // a stage with a wrong answer
   shoot(QStringLiteral("history"));
   history->closeHistory();
   settle();

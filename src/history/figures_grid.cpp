@@ -21,14 +21,15 @@ void fillFiguresGrid(CellGrid& g, const HistoryFigures& f, NumberFormat format) 
   g.setFocusPolicy(Qt::NoFocus);
   g.setAttribute(Qt::WA_TransparentForMouseEvents);
   g.setRowCount(6);
-  g.setColumnCount(3);
+  g.setColumnCount(4);
   g.setFont(makeFont(Face::Tahoma, 9, true));
   g.setDefaultBackground(Qt::white);
   g.setOutsideColor(Qt::white);
   g.setDefaultTextColor(Qt::black);
-  g.setColumnWidth(0, 165);
+  g.setColumnWidth(0, 162);
   g.setColumnWidth(1, 65);
-  g.setColumnWidth(2, 85);
+  g.setColumnWidth(2, 80);
+  g.setColumnWidth(3, 8);  // a margin on the right
   g.setColumnAlignment(0, Qt::AlignRight);
   g.setColumnAlignment(1, Qt::AlignRight);
   g.setColumnAlignment(2, Qt::AlignRight);
@@ -51,10 +52,10 @@ void fillFiguresGrid(CellGrid& g, const HistoryFigures& f, NumberFormat format) 
     g.setText(CellRange(r, 0), row.label + QStringLiteral(" :"));
     g.setText(CellRange(r, 1), row.value);
     g.setText(CellRange(r, 2), row.detail);
-    g.setData(CellRange(r, 0, r, 2), r + 1);  // a screen reader hears each row as one item
+    g.setData(CellRange(r, 0, r, 3), r + 1);  // a screen reader hears each row as one item
   }
   g.setTextColor(CellRange(0, 0, 5, 0), QColor(colours::startTitle));
-  g.setBorder(CellRange(0, 0, 5, 2), CellGrid::InnerHorizontal, 1, QColor(colours::lightLine));
+  g.setBorder(CellRange(0, 0, 5, 3), CellGrid::InnerHorizontal, 1, QColor(colours::lightLine));
 }
 
 }  // namespace tessarin

@@ -37,6 +37,7 @@ void fillStageQuestions(CellGrid& g, const StageRecord& stage, bool wide, Number
     setAttributeText(q, kCorrectAnswerAttribute, question.quotient);
     setAttributeText(q, kAnswerAttribute, question.right ? question.quotient : question.answer);
   }
+  g.setRowCount(0);  // nothing of a stage shown before stays: pictures, colours, lines
   fillResultsList(g, element, wide);
 
   const auto reviews = reviewQuestions(stage);

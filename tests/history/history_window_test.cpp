@@ -362,7 +362,10 @@ class HistoryWindowTest : public QObject {
     QVERIFY(history_->stageList()->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(history_->stageList()->currentIndex().row(), 1);
-    QCOMPARE(history_->gStage()->text(18, 14), QStringLiteral("1"));  // question 9's answer
+    // Question 9's wrong answer, without the check mark the newest stage had there.
+    QCOMPARE(history_->gStage()->text(18, 14), QStringLiteral("1"));
+    QVERIFY(history_->gStage()->picture(18, 14).isNull());
+    QVERIFY(!history_->gStage()->picture(18, 10).isNull());
 
     // Tab to the questions, to EXPORT (Space exports), to FINISH (Enter closes).
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
