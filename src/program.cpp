@@ -60,6 +60,8 @@ void Program::showResults() {
   });
 }
 
+HistoryWindow* Program::historyWindow() const { return history_.data(); }
+
 void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow* cameFrom) {
   if (history_) return;
   const QDate today = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time_.wallClockSeconds())).date();

@@ -42,7 +42,7 @@ class Program {
   TimeSource& timeSource() { return time_; }
   Journal& journal() { return *journal_; }
   // The open history screen, null when none is.
-  HistoryWindow* historyWindow() const { return history_.data(); }
+  HistoryWindow* historyWindow() const;
   // Answers the history's question where its export goes (tests answer it themselves).
   void setExportPathChooser(std::function<QString(QWidget&)> choose) { chooseExportPath_ = std::move(choose); }
 
