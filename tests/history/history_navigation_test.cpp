@@ -1,16 +1,19 @@
 // The HISTORY buttons in the whole program: from the start window and from the results screen they
 // open the history over the start window, START keeps its place and cannot be reached meanwhile,
-// and FINISH on the history goes back to the screen it came from.
+// and FINISH on the history goes back to the screen it came from. On a desktop the history is
+// owned by the start window like the results screen.
 #include <QComboBox>
 #include <QPushButton>
 
 #include "history/history_window.h"
 #include "results/results_window.h"
 #include "support/stage_fixture.h"
+#include "support/x_window_facts.h"
 
 using namespace tessarin;
 using tessarin::testing::clickSkinButton;
 using tessarin::testing::StageFixture;
+using tessarin::testing::standsAbove;
 
 namespace {
 ResultsWindow* resultsOf(StageFixture& f) {
@@ -56,6 +59,31 @@ class HistoryNavigationTest : public QObject {
     QCOMPARE(int(f.start().stageActive()), 0);
     QTRY_VERIFY(f.start().isActiveWindow());
     QTRY_VERIFY(panel->startButton()->hasFocus());
+  }
+
+  void isOwnedByTheStartWindowOnADesktop() {
+    using namespace tessarin::testing;
+    StageFixture f;
+    f.makeProgram();
+    QVERIFY(f.program->start());
+    QVERIFY(QTest::qWaitForWindowActive(&f.start()));
+    QTest::mouseClick(f.start().settingsPanel()->historyButton(), Qt::LeftButton);
+    HistoryWindow* history = f.program->historyWindow();
+    QVERIFY(history);
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    QCOMPARE(transientFor(*history), quint64(f.start().winId()));
+    if (!underWindowManager()) return;
+    QVERIFY(netWmStateHas(*history, "_NET_WM_STATE_SKIP_TASKBAR"));
+    // A click on the start window's visible top leaves the history in front.
+    xClick(f.start().mapToGlobal(QPoint(200, 10)));
+    QVERIFY(standsAbove(*history, f.start()));
+    // Minimised with the start window, back with it.
+    xMinimise(f.start());
+    QTRY_VERIFY(iconic(f.start()));
+    QTRY_VERIFY(iconic(*history) || !history->isVisible());
+    xActivate(f.start());
+    QTRY_VERIFY(!iconic(f.start()) && history->isVisible() && !iconic(*history));
+    QVERIFY(standsAbove(*history, f.start()));
   }
 
   void opensFromTheResultsAndGoesBackToThem() {
