@@ -167,19 +167,20 @@ void HistoryWindow::showType(int questionType) {
 
 void HistoryWindow::showStage(int row) {
   const auto& stages = model_->stages();
+  const std::int64_t id =
+      row >= 0 && row < static_cast<int>(stages.size()) ? stages[static_cast<std::size_t>(row)].id : 0;
+  if (id != 0 && id == shownStage_) return;  // choosing a row and making it current both land here
   std::optional<StageRecord> stage;
-  if (row >= 0 && row < static_cast<int>(stages.size()) && context_.journal)
-    stage = context_.journal->stage(stages[static_cast<std::size_t>(row)].id);
-  if (!stage) {
-    gStage_->hide();
-    return;
+  if (id != 0 && context_.journal) stage = context_.journal->stage(id);
+  shownStage_ = stage ? id : 0;
+  if (stage) {
+    fillStageQuestions(*gStage_, *stage, parentWidget()->width() >= kWideStartWindow, userNumberFormat());
+    gStage_->setFocusPolicy(Qt::TabFocus);  // the results' filling leaves it out of the keyboard's way
+    gStage_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    gStage_->setAccessibleDescription(historyDateTime(stage->figures.recordedAt));
   }
-  fillStageQuestions(*gStage_, *stage, parentWidget()->width() >= kWideStartWindow, userNumberFormat());
-  gStage_->setFocusPolicy(Qt::TabFocus);  // the results' filling leaves it out of the keyboard's way
-  gStage_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-  gStage_->setAccessibleDescription(historyDateTime(stage->figures.recordedAt));
-  gStage_->show();
-  if (isVisible()) paintScreen();
+  gStage_->setVisible(stage.has_value());
+  if (isVisible()) paintScreen();  // the questions' frame comes or goes with them
 }
 
 void HistoryWindow::showMessage(const QString& line) {

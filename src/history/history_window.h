@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 #include "journal/journal.h"
@@ -78,7 +79,8 @@ class HistoryWindow : public SkinnedScreen {
   void showMessage(const QString& line);
 
   HistoryContext context_;
-  QString recordLine_;  // about the last stage; stays while types change
+  QString recordLine_;           // about the last stage; stays while types change
+  std::int64_t shownStage_ = 0;  // the journal's number of the stage whose questions show, 0 for none
 
   QLabel* lbType_ = nullptr;
   QComboBox* cmbType_ = nullptr;
