@@ -225,8 +225,10 @@ void HistoryWindow::exportJournal() {
   const bool written = file.open(QIODevice::WriteOnly) &&
                        file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
                        file.commit();
-  showMessage(written ? QStringLiteral("%1 stages exported to %2.").arg(stages.size()).arg(path)
-                      : QStringLiteral("The export could not be written: %1.").arg(file.errorString()));
+  const QString exported = stages.size() == 1
+                               ? QStringLiteral("1 stage exported to %1.").arg(path)
+                               : QStringLiteral("%1 stages exported to %2.").arg(stages.size()).arg(path);
+  showMessage(written ? exported : QStringLiteral("The export could not be written: %1.").arg(file.errorString()));
 }
 
 void HistoryWindow::closeHistory() {

@@ -272,7 +272,7 @@ class HistoryWindowTest : public QObject {
         "7,601190343,20007,30049,30049,yes,49\r\n" + stage + "8,601360448,20008,30056,30056,yes,64\r\n" + stage +
         "9,601530567,20009,30063,30063,yes,81\r\n" + stage + "10,601700700,20010,30070,1,no,100\r\n";
     QCOMPARE(file.readAll(), expected);
-    QCOMPARE(history_->lastStageLabel()->text(), QStringLiteral("1 stages exported to %1.").arg(exportPath_));
+    QCOMPARE(history_->lastStageLabel()->text(), QStringLiteral("1 stage exported to %1.").arg(exportPath_));
 
     // No file chosen: nothing is written.
     QVERIFY(file.remove());
@@ -280,6 +280,12 @@ class HistoryWindowTest : public QObject {
     QTest::keyClick(history_->btnExport(), Qt::Key_Return);
     QCOMPARE(exportAsked_, 2);
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("export.csv"))));
+
+    // A file that cannot be written: the line says so, and nothing is left behind.
+    exportPath_ = dir_.filePath(QStringLiteral("missing/export.csv"));
+    QTest::keyClick(history_->btnExport(), Qt::Key_Return);
+    QVERIFY(history_->lastStageLabel()->text().startsWith(QStringLiteral("The export could not be written: ")));
+    QVERIFY(!QFile::exists(exportPath_));
   }
 
   void saysInOneLineWhyTheLastStageWasNotKept_data() {
