@@ -22,8 +22,11 @@ ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : Ski
   btnFinish_ = new SkinButton(QStringLiteral("FINISH"), this);
   gScore_->setAccessibleName(QStringLiteral("SCORE"));
   gTumSorular_->setAccessibleName(QStringLiteral("Questions"));
+  btnHistory_ = new SkinButton(QStringLiteral("HISTORY"), this);
   btnFinish_->clearHoverFlag();
+  btnHistory_->clearHoverFlag();
   connect(btnFinish_, &SkinButton::clicked, this, &ResultsWindow::closeResults);
+  connect(btnHistory_, &SkinButton::clicked, this, &ResultsWindow::historyRequested);
 
   // Everything the screen shows is worked out here, once.
   const NumberFormat format = userNumberFormat();
@@ -55,6 +58,7 @@ void ResultsWindow::paintScreen() {
                        .gScore = gScore_,
                        .gTumSorular = gTumSorular_,
                        .btnFinish = btnFinish_,
+                       .btnHistory = btnHistory_,
                        .listGridWidth = listGridWidth_,
                        .listGridHeight = listGridHeight_});
 }

@@ -64,11 +64,15 @@ SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {
   btnStart_ = new QPushButton(QStringLiteral("START"), this);
   btnStart_->setFont(makeFont(Face::Tahoma, 12, true));
   btnStart_->resize(175, 45);
+  btnHistory_ = new QPushButton(QStringLiteral("HISTORY"), this);
+  btnHistory_->setFont(btnStart_->font());
+  btnHistory_->resize(btnStart_->size());
   // Tab goes down the panel as it reads: direction, type, clock, concentration, START.
   setTabOrder(cmbGirisYonu_, cmbSoruTipi_);
   setTabOrder(cmbSoruTipi_, cmbTimer_);
   setTabOrder(cmbTimer_, cmbConTime_);
   setTabOrder(cmbConTime_, btnStart_);
+  setTabOrder(btnStart_, btnHistory_);
 }
 
 void SettingsPanel::showChoices(const SettingsChoices& choices) {
@@ -97,6 +101,7 @@ void SettingsPanel::layOut() {
   const int pw = width();
   const int ph = height();
   btnStart_->setGeometry((pw - 175) / 2, ph - 60, 175, 45);
+  btnHistory_->setGeometry(btnStart_->x() + btnStart_->width() + 20, btnStart_->y(), 175, 45);
   // The centre line of "START": its left ((PW - 175) / 2) plus half its width.
   const int c = qRound(pw / 2.0);
   // From the bottom up: concentration, clock, question type, entry direction.
