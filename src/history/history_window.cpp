@@ -27,9 +27,6 @@
 namespace tessarin {
 
 namespace {
-// Start windows at least this wide inside get the wide question blocks, as on the results screen.
-constexpr int kWideStartWindow = 1280;
-
 // The layout, in screen pixels: the type row, then figures, list and chart side by side in one
 // band, the chosen stage's questions under them, and the two buttons under those.
 constexpr int kMargin = 30;
@@ -174,7 +171,7 @@ void HistoryWindow::showStage(int row) {
   if (id != 0 && context_.journal) stage = context_.journal->stage(id);
   shownStage_ = stage ? id : 0;
   if (stage) {
-    fillStageQuestions(*gStage_, *stage, parentWidget()->width() >= kWideStartWindow, userNumberFormat());
+    fillStageQuestions(*gStage_, *stage, parentWidget()->width(), userNumberFormat());
     gStage_->setFocusPolicy(Qt::TabFocus);  // the results' filling leaves it out of the keyboard's way
     gStage_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     gStage_->setAccessibleDescription(historyDateTime(stage->figures.recordedAt));

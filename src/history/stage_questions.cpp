@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "results/results_list.h"
 #include "skin/colours.h"
+#include "skin/screen_fit.h"
 
 namespace tessarin {
 
@@ -24,7 +25,8 @@ QString questionTimeText(std::optional<double> timeTaken, bool slowest, NumberFo
   return slowest ? QStringLiteral("SLOWEST ") + seconds : seconds;
 }
 
-void fillStageQuestions(CellGrid& g, const StageRecord& stage, bool wide, NumberFormat format) {
+void fillStageQuestions(CellGrid& g, const StageRecord& stage, int windowWidth, NumberFormat format) {
+  const bool wide = windowWidth >= kWideStartWindow;
   // The results screen's filling reads a stage document; this one lives only for the filling.
   pugi::xml_document document;
   createStageDocument(document);
@@ -38,7 +40,8 @@ void fillStageQuestions(CellGrid& g, const StageRecord& stage, bool wide, Number
     setAttributeText(q, kAnswerAttribute, question.right ? question.quotient : question.answer);
   }
   g.setRowCount(0);  // nothing of a stage shown before stays: pictures, colours, lines
-  fillResultsList(g, element, wide);
+  // On a narrow window the questions shrink as they do on the results screen.
+  fillResultsList(g, element, wide, resultsFit(windowWidth, resultsListWidth(wide)));
 
   const auto reviews = reviewQuestions(stage);
   g.setRowHeight(9, 20);

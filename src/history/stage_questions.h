@@ -14,7 +14,7 @@ class CellGrid;
 // ten blocks, the correct quotients, the answers with their check marks), and adds a time row to
 // every block: the seconds the answer took, "SLOWEST" before it on the slowest question(s), the
 // row in red on a wrong one and the block's outline red too. The grid is then 272 pixels high.
-void fillStageQuestions(CellGrid& grid, const StageRecord& stage, bool wide, NumberFormat format);
+void fillStageQuestions(CellGrid& grid, const StageRecord& stage, int windowWidth, NumberFormat format);
 
 // The time row's text of a question: "SLOWEST 41.20 s", "12.50 s", or "-" when its answer never
 // changed.

@@ -10,6 +10,9 @@ namespace tessarin {
 
 class CellGrid;
 
+// Start windows at least this wide inside get the wide question blocks.
+inline constexpr int kWideStartWindow = 1280;
+
 // Fills the 21 x 21 question grid with the ten questions of the stage element: five blocks a
 // row, each with the dividend, the divisor, the correct quotient and the user's answer (a check
 // mark for a correct one), framed by dark and light lines. A start window at least 1280 pixels

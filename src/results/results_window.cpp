@@ -11,11 +11,6 @@
 
 namespace tessarin {
 
-namespace {
-// Start windows at least this wide inside get the wide question blocks.
-constexpr int kWideStartWindow = 1280;
-}  // namespace
-
 ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : SkinnedScreen(&owner) {
   gScore_ = new CellGrid(this);
   gTumSorular_ = new CellGrid(this);
