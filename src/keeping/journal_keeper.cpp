@@ -11,8 +11,8 @@ namespace tessarin {
 
 JournalKeeper::JournalKeeper(std::filesystem::path file, JournalOptions options)
     : file_(file),
-      journal_(std::move(file), options),
-      busyTimeout_(std::chrono::milliseconds(options.busyTimeoutMilliseconds)) {}
+      busyTimeout_(std::chrono::milliseconds(options.busyTimeoutMilliseconds)),
+      journal_(std::move(file), std::move(options)) {}
 
 JournalKeeper::~JournalKeeper() {
   if (watched_) watched_->removeEventFilter(this);

@@ -66,8 +66,8 @@ class JournalKeeper : public QObject {
   void keepWaiting();
 
   std::filesystem::path file_;
-  Journal journal_;
   std::chrono::milliseconds busyTimeout_;
+  Journal journal_;
   bool openRequested_ = false;
   std::future<JournalStatus> opening_;
   JournalStatus backgroundStatus_;
