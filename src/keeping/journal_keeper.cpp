@@ -73,8 +73,10 @@ JournalKeeper::Kept JournalKeeper::keep(const StageRecord& stage) {
   // The best before this stage; read first, as the stage is not told apart once it is written.
   const std::optional<float> earlierBest = journal_.bestScore(type);
   const bool readable = journal_.readStatus().ok();
+  const bool othersWaiting = journal_.pendingStages() > 0;
   Kept kept{journal_.record(stage), false};
-  if (kept.record.kept && readable && isPersonalBest(earlierBest, score)) {
+  kept.personalBest = kept.record.kept && readable && isPersonalBest(earlierBest, score);
+  if (kept.personalBest && othersWaiting) {
     // Stages that waited in memory were written with this one and may have beaten it.
     const std::optional<float> bestNow = journal_.bestScore(type);
     kept.personalBest = bestNow && !(*bestNow > score);

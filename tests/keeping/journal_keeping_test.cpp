@@ -88,6 +88,7 @@ class JournalKeepingTest : public QObject {
     QCOMPARE(keeper.file(), f.folder() / "journal.sqlite");
     QVERIFY(!keeper.openRequested());
     QVERIFY(f.program->start());
+    QVERIFY(!keeper.openRequested());  // start-up itself does not wait for the file
     QVERIFY(QTest::qWaitForWindowExposed(&f.start()));
     QVERIFY(waitFor([&] { return keeper.openRequested(); }));
     QVERIFY(keeper.journal().isOpen());
