@@ -64,4 +64,4 @@ echo "== 5. Engine micro-benchmarks (medians of 5)"
 bench/tessarin_engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark'
 
 echo "== 6. Journal: recording a stage, one type's history from 10,000 stages, the file's size, the export"
-bench/tessarin_journal_bench 2>/dev/null | grep -E 'Benchmark|record|History|export'
+bench/tessarin_journal_bench 2>/dev/null | grep -E 'Benchmark|record|keep|History|export'
