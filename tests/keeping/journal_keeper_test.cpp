@@ -1,6 +1,12 @@
 // The keeper without windows: the personal best when stages that waited in memory are written
-// together with a later one, and an open asked for twice.
+// together with a later one, an open asked for twice, a stage handed over while the open is still
+// under way.
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "../journal/journal_test_support.h"
 #include "journal/sqlite_connection.h"
@@ -59,6 +65,34 @@ TEST(JournalKeeper, AnOpenThatFailsInTheBackgroundIsReported) {
   EXPECT_FALSE(kept.record.kept);
   EXPECT_FALSE(kept.personalBest);
   EXPECT_EQ(keeper.journal().pendingStages(), 1u);
+}
+
+TEST(JournalKeeper, AStageHandedOverWhileTheOpenIsStillUnderWayWaitsForIt) {
+  test::TemporaryFolder folder;
+  test::writeFile(folder.journalFile(), "not a journal");
+  // Moving the damaged file aside asks for the time: the open stands still there until released.
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> opening = false;
+  JournalKeeper keeper(folder.journalFile(), {.busyTimeoutMilliseconds = 20, .now = [&] {
+                                                opening = true;
+                                                released.wait();
+                                                return test::decemberDay(0);
+                                              }});
+  keeper.openInBackground();
+  while (!opening) std::this_thread::yield();
+
+  const auto start = std::chrono::steady_clock::now();
+  const JournalKeeper::Kept kept = keeper.keep(stageScoring(4.0f, 1));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "about the busy timeout";
+  EXPECT_FALSE(kept.record.kept);
+  EXPECT_FALSE(kept.personalBest);
+  EXPECT_EQ(keeper.lastRecord().status.problem, JournalProblem::Locked);
+
+  release.set_value();
+  EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 1u) << "written once the open is over";
+  EXPECT_TRUE(keeper.lastRecord().kept);
+  EXPECT_EQ(keeper.backgroundOpenStatus().movedAside.filename(), "journal.damaged-20261214-090000.sqlite");
 }
 
 }  // namespace
