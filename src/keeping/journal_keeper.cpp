@@ -41,9 +41,15 @@ void JournalKeeper::openInBackground() {
   Journal* journal = &journal_;
   opening_ = std::async(std::launch::async, [this, journal] {
     JournalStatus status = journal->open();
-    // Back on the user-interface thread: take the journal over and write what waits.
+    // Back on the user-interface thread: take the journal over and write what waits. This thread
+    // may not have handed its result over yet when that runs; it is about to.
     QMetaObject::invokeMethod(
-        this, [this] { (void)settle(std::chrono::milliseconds(0)); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          if (opening_.valid()) opening_.wait();
+          (void)settle(std::chrono::milliseconds(0));
+        },
+        Qt::QueuedConnection);
     return status;
   });
 }

@@ -3,6 +3,7 @@
 // under way.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -68,6 +69,8 @@ TEST(JournalKeeper, AnOpenThatFailsInTheBackgroundIsReported) {
 }
 
 TEST(JournalKeeper, AStageHandedOverWhileTheOpenIsStillUnderWayWaitsForIt) {
+  int argc = 0;
+  QCoreApplication application(argc, nullptr);
   test::TemporaryFolder folder;
   test::writeFile(folder.journalFile(), "not a journal");
   // Moving the damaged file aside asks for the time: the open stands still there until released.
@@ -89,9 +92,14 @@ TEST(JournalKeeper, AStageHandedOverWhileTheOpenIsStillUnderWayWaitsForIt) {
   EXPECT_FALSE(kept.personalBest);
   EXPECT_EQ(keeper.lastRecord().status.problem, JournalProblem::Locked);
 
+  // Once the open is over, the event loop hands the journal over and the stage is written.
   release.set_value();
-  EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 1u) << "written once the open is over";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!keeper.lastRecord().kept && std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
   EXPECT_TRUE(keeper.lastRecord().kept);
+  EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 1u);
   EXPECT_EQ(keeper.backgroundOpenStatus().movedAside.filename(), "journal.damaged-20261214-090000.sqlite");
 }
 
