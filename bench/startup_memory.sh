@@ -3,7 +3,9 @@
 # virtual X server (1280 x 800): first_paint_probe starts either the real start window (with its
 # training journal, and once more keeping none: "no-journal") or a bare Qt Widgets window that
 # paints a gradient and one line of text, built and linked the same way.
-#  1. process start to the first painted window: hyperfine, medians of RUNS runs each;
+#  1. process start to the first painted window: hyperfine, medians of RUNS runs each; then the
+#     program with and without its journal once more, interleaved, as their difference is
+#     smaller than the drift of a shared machine between two blocks of runs;
 #  2. resident memory at the start screen (VmRSS half a second after the first paint);
 #  3. the peak during a stage: the program itself, START clicked, VmHWM after the countdown
 #     and a few seconds of the clock;
@@ -51,6 +53,23 @@ for name, x in zip(names, r):
 if "no-journal" in names:
     without = r[names.index("no-journal")]["median"]
     print(f"with the journal / without: {r[names.index('tessarin')]['median'] / without:.3f}")
+PY
+
+echo "== 1b. With and without the journal, interleaved (8 rounds of 8 runs each, order alternating, pooled medians)"
+for round in 1 2 3 4 5 6 7 8; do
+  pair=("${probes[tessarin]} $work" "${probes[no-journal]} $work")
+  [ $((round % 2)) = 0 ] || pair=("${pair[1]}" "${pair[0]}")
+  hyperfine -N -w 2 -r 8 --export-json "$work/round$round.json" "${pair[@]}" >/dev/null 2>&1
+done
+python3 - "$work" <<'PY'
+import glob, json, statistics, sys
+times = {"tessarin": [], "no-journal": []}
+for f in glob.glob(f"{sys.argv[1]}/round*.json"):
+    for r in json.load(open(f))["results"]:
+        times[r["command"].split()[1]] += r["times"]
+w, wo = statistics.median(times["tessarin"]), statistics.median(times["no-journal"])
+print(f"tessarin {w * 1000:.1f} ms, no-journal {wo * 1000:.1f} ms ({len(times['tessarin'])} runs each): "
+      f"with the journal / without {w / wo:.3f}")
 PY
 
 echo "== 2. Resident memory at the start screen (5 runs each, medians, KiB)"

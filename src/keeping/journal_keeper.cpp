@@ -9,6 +9,13 @@
 
 namespace tessarin {
 
+namespace {
+// How long after the first paint the journal is opened: long enough for the first frame to reach
+// the screen and the window system to settle without a second thread competing for a small
+// machine's cores; far shorter than the shortest countdown before a stage can be kept.
+constexpr std::chrono::milliseconds kOpenDelay(100);
+}  // namespace
+
 JournalKeeper::JournalKeeper(std::filesystem::path file, JournalOptions options)
     : file_(file),
       busyTimeout_(std::chrono::milliseconds(options.busyTimeoutMilliseconds)),
@@ -29,8 +36,8 @@ bool JournalKeeper::eventFilter(QObject* watched, QEvent* event) {
   if (watched == watched_ && event->type() == QEvent::Paint) {
     watched_->removeEventFilter(this);
     watched_ = nullptr;
-    // After the paint itself, which this event is about to deliver.
-    QTimer::singleShot(0, this, &JournalKeeper::openInBackground);
+    // After the paint itself, which this event is about to deliver, and a little more.
+    QTimer::singleShot(kOpenDelay, this, &JournalKeeper::openInBackground);
   }
   return QObject::eventFilter(watched, event);
 }

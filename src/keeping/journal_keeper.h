@@ -14,7 +14,7 @@ class QWidget;
 namespace tessarin {
 
 // The program's training journal on the user-interface side. It opens the journal on a thread of
-// its own once the start window has painted for the first time (or at the first stage kept,
+// its own shortly after the start window has painted for the first time (or at the first stage kept,
 // whichever comes first), so that neither start-up nor a window waits for the file. After that
 // the journal belongs to the user-interface thread: every call here runs there, and none makes a
 // window wait longer than the journal's busy timeout for an open still under way (journal()
@@ -33,7 +33,7 @@ class JournalKeeper : public QObject {
 
   const std::filesystem::path& file() const { return file_; }
 
-  // Opens the journal in the background right after `window`'s first paint.
+  // Opens the journal in the background a tenth of a second after `window`'s first paint.
   void openAfterFirstPaint(QWidget& window);
   // Starts opening the journal on a thread of its own unless it was opened or asked for already.
   void openInBackground();
