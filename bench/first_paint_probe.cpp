@@ -1,9 +1,9 @@
-// Starts either the real start window or a bare Qt Widgets window (a gradient and one line of
-// text, painted by the widget itself) and quits as soon as the window has painted for the first
-// time, so that a timer of whole processes (hyperfine) measures the time from starting the
-// process to the first painted window.
-// Usage: first_paint_probe tessarin|bare [--memory] [FOLDER]
-// FOLDER holds settings.xml; without it a new empty folder is used, as on a first run. With
+// Starts either the real start window (with its training journal, or with none kept) or a bare Qt Widgets window (a
+// gradient and one line of text, painted by the widget itself) and quits as soon as the window has painted for the
+// first time, so that a timer of whole processes (hyperfine) measures the time from starting the process to the first
+// painted window. Usage: first_paint_probe tessarin|no-journal|bare [--memory] [FOLDER] FOLDER holds settings.xml and
+// journal.sqlite (no-journal: settings.xml only, the program keeps no journal); without it a new empty folder is used,
+// as on a first run. With
 // --memory the probe lets the window settle for half a second after its first paint and prints
 // its resident memory (VmRSS, VmHWM, and the anonymous and file-backed parts) before quitting.
 #include <QApplication>
@@ -80,6 +80,7 @@ class BareWindow : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+  const bool noJournal = argc > 1 && std::strcmp(argv[1], "no-journal") == 0;
   bool memory = false;
   QString folder;
   for (int i = 2; i < argc; ++i) {
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     else
       folder = QString::fromLocal8Bit(argv[i]);
   }
-  FirstPaint firstPaint(bare ? "bare" : "tessarin", memory);
+  FirstPaint firstPaint(bare ? "bare" : noJournal ? "no-journal" : "tessarin", memory);
   if (bare) {
     BareWindow window;
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -101,7 +102,9 @@ int main(int argc, char** argv) {
   tessarin::registerFonts();
   QTemporaryDir fresh;
   if (folder.isEmpty()) folder = fresh.path();
-  tessarin::Program program(std::filesystem::path(folder.toStdString()));
+  const std::filesystem::path settingsFolder(folder.toStdString());
+  tessarin::Program program(
+      tessarin::ProgramFiles{settingsFolder, noJournal ? std::filesystem::path() : settingsFolder / "journal.sqlite"});
   program.startWindow().installEventFilter(&firstPaint);
   if (!program.start()) return 1;
   return app.exec();

@@ -1,4 +1,6 @@
-// Timings of the training journal: recording one stage (WAL, synchronous NORMAL), loading all the
+// Timings of the training journal: recording one stage (WAL, synchronous NORMAL), on an empty
+// journal and on one of 10,000 stages, by the store alone and as the program keeps it (the keeper
+// also reads the type's best score before and after, for the personal best); loading all the
 // history screen needs for one question type from a journal of 10,000 stages of mixed types, and
 // that journal's size on disk. Each run works in a fresh temporary folder.
 
@@ -18,6 +20,7 @@
 #include "journal/journal.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_history.h"
+#include "keeping/journal_keeper.h"
 
 namespace {
 
@@ -47,27 +50,34 @@ BenchFolder& benchFolder() {
   return folder;
 }
 
-void recordOneStage(benchmark::State& state) {
-  const std::filesystem::path file = benchFolder().path() / "record.sqlite";
-  std::filesystem::remove(file);
-  Journal journal(file);
-  journal.open();
+// Times `keep` on one new stage of the common type per iteration; reports the median and the 99th
+// percentile.
+template <typename Keep>
+void timeStages(benchmark::State& state, Keep keep) {
   std::mt19937 random(7);
   std::vector<double> milliseconds;
-  LocalDateTime when = localDateTime({2026, 1, 1}, 8, 0, 0, 3600);
+  LocalDateTime when = localDateTime({2028, 1, 1}, 8, 0, 0, 3600);
   for (auto _ : state) {
     state.PauseTiming();
     const StageRecord stage = generatedStage(random, kCommonType, when);
     when.utcSeconds += 600;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    const RecordResult result = journal.record(stage);
+    const bool kept = keep(stage);
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (!result.kept) state.SkipWithError(result.status.detail.c_str());
+    if (!kept) state.SkipWithError("the stage was not kept");
   }
   std::sort(milliseconds.begin(), milliseconds.end());
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+
+void recordOneStage(benchmark::State& state) {
+  const std::filesystem::path file = benchFolder().path() / "record.sqlite";
+  std::filesystem::remove(file);
+  Journal journal(file);
+  journal.open();
+  timeStages(state, [&](const StageRecord& stage) { return journal.record(stage).kept; });
 }
 BENCHMARK(recordOneStage)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
@@ -106,6 +116,29 @@ void loadHistoryOfOneType(benchmark::State& state) {
   }
   state.counters["stages"] = static_cast<double>(stages);
 }
+// A copy of the journal of 10,000 stages, to write into.
+std::filesystem::path copyOfTenThousand(const char* name) {
+  const std::filesystem::path copy = benchFolder().path() / name;
+  std::filesystem::copy_file(tenThousandStages(), copy, std::filesystem::copy_options::overwrite_existing);
+  return copy;
+}
+
+// Recording into a journal of 10,000 stages: the store alone, and the keeper as the program calls
+// it when the results screen shows, side by side.
+void recordIntoTenThousand(benchmark::State& state) {
+  Journal journal(copyOfTenThousand("record-10000.sqlite"));
+  journal.open();
+  timeStages(state, [&](const StageRecord& stage) { return journal.record(stage).kept; });
+}
+BENCHMARK(recordIntoTenThousand)->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+void keepIntoTenThousand(benchmark::State& state) {
+  JournalKeeper keeper(copyOfTenThousand("keep-10000.sqlite"));
+  keeper.journal().open();
+  timeStages(state, [&](const StageRecord& stage) { return keeper.keep(stage).record.kept; });
+}
+BENCHMARK(keepIntoTenThousand)->Iterations(500)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(loadHistoryOfOneType)->Arg(kCommonType)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The same from a closed journal: opening includes the file's quick check.

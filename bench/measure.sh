@@ -65,7 +65,7 @@ echo "== 5. Engine micro-benchmarks (medians of 5)"
 bench/tessarin_engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark'
 
 echo "== 6. Journal: recording a stage, one type's history from 10,000 stages, the file's size, the export"
-bench/tessarin_journal_bench 2>/dev/null | grep -E 'Benchmark|record|History|export'
+bench/tessarin_journal_bench 2>/dev/null | grep -E 'Benchmark|record|keep|History|export'
 
 echo "== 7. History screen: opening over a journal of 10,000 stages of mixed types"
 "$xvfb" 1280x800 bench/tessarin_history_bench 2>/dev/null

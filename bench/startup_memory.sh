@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Start-up and memory of Tessarin against the bare toolkit, side by side in one run on one
-# virtual X server (1280 x 800): first_paint_probe starts either the real start window or a bare
-# Qt Widgets window that paints a gradient and one line of text, built and linked the same way.
-#  1. process start to the first painted window: hyperfine, medians of RUNS runs each;
+# virtual X server (1280 x 800): first_paint_probe starts either the real start window (with its
+# training journal, and once more keeping none: "no-journal") or a bare Qt Widgets window that
+# paints a gradient and one line of text, built and linked the same way.
+#  1. process start to the first painted window: hyperfine, medians of RUNS runs each; then the
+#     program with and without its journal once more, interleaved, as their difference is
+#     smaller than the drift of a shared machine between two blocks of runs;
 #  2. resident memory at the start screen (VmRSS half a second after the first paint);
 #  3. the peak during a stage: the program itself, START clicked, VmHWM after the countdown
 #     and a few seconds of the clock;
@@ -30,9 +33,9 @@ XML
 "$top/tests/support/with-xvfb.sh" 1280x800 bash -s "$probe" "$work" "$runs" "${BEFORE_PROBE:-}" <<'RUN'
 set -euo pipefail
 probe=$1 work=$2 runs=$3 before=$4
-declare -A probes=([tessarin]="$probe tessarin" [bare]="$probe bare")
-names=(tessarin bare)
-if [ -n "$before" ]; then probes[before]="$before tessarin"; names=(before tessarin bare); fi
+declare -A probes=([tessarin]="$probe tessarin" [no-journal]="$probe no-journal" [bare]="$probe bare")
+names=(tessarin no-journal bare)
+if [ -n "$before" ]; then probes[before]="$before tessarin"; names=(before tessarin no-journal bare); fi
 kib() { awk -v k="$1" '$1 == k":" { print $2 }' "/proc/$2/status"; }
 
 echo "== 1. Process start to the first painted window ($runs runs each, medians)"
@@ -47,6 +50,26 @@ bare = r[names.index("bare")]["median"]
 for name, x in zip(names, r):
     print(f"{name}: median {x['median'] * 1000:.1f} ms (mean {x['mean'] * 1000:.1f} ± {x['stddev'] * 1000:.1f} ms),"
           f" {x['median'] / bare:.2f} x bare")
+if "no-journal" in names:
+    without = r[names.index("no-journal")]["median"]
+    print(f"with the journal / without: {r[names.index('tessarin')]['median'] / without:.3f}")
+PY
+
+echo "== 1b. With and without the journal, interleaved (8 rounds of 8 runs each, order alternating, pooled medians)"
+for round in 1 2 3 4 5 6 7 8; do
+  pair=("${probes[tessarin]} $work" "${probes[no-journal]} $work")
+  [ $((round % 2)) = 0 ] || pair=("${pair[1]}" "${pair[0]}")
+  hyperfine -N -w 2 -r 8 --export-json "$work/round$round.json" "${pair[@]}" >/dev/null 2>&1
+done
+python3 - "$work" <<'PY'
+import glob, json, statistics, sys
+times = {"tessarin": [], "no-journal": []}
+for f in glob.glob(f"{sys.argv[1]}/round*.json"):
+    for r in json.load(open(f))["results"]:
+        times[r["command"].split()[1]] += r["times"]
+w, wo = statistics.median(times["tessarin"]), statistics.median(times["no-journal"])
+print(f"tessarin {w * 1000:.1f} ms, no-journal {wo * 1000:.1f} ms ({len(times['tessarin'])} runs each): "
+      f"with the journal / without {w / wo:.3f}")
 PY
 
 echo "== 2. Resident memory at the start screen (5 runs each, medians, KiB)"
@@ -61,6 +84,8 @@ def med(name, key):
 for key in ["VmRSS", "RssAnon", "RssFile", "RssShmem"]:
     parts = [f"{name} {med(name, key):.0f}" for name in sys.argv[2:]]
     ratios = [f"{name} {med(name, key) / med('bare', key):.2f} x bare" for name in sys.argv[2:] if name != "bare"]
+    if key == "VmRSS" and "no-journal" in sys.argv[2:]:
+        ratios.append(f"with the journal / without {med('tessarin', key) / med('no-journal', key):.3f}")
     print(f"{key}: " + ", ".join(parts) + ("; " + ", ".join(ratios) if key == "VmRSS" else ""))
 PY
 
@@ -79,9 +104,9 @@ RUN
 
 if [ "${1:-}" = --callgrind ]; then
   echo "== 4. Instructions from process start to the first painted window (callgrind)"
-  declare -A cg=([tessarin]="$probe tessarin" [bare]="$probe bare")
-  names=(tessarin bare)
-  if [ -n "${BEFORE_PROBE:-}" ]; then cg[before]="$BEFORE_PROBE tessarin"; names=(before tessarin bare); fi
+  declare -A cg=([tessarin]="$probe tessarin" [no-journal]="$probe no-journal" [bare]="$probe bare")
+  names=(tessarin no-journal bare)
+  if [ -n "${BEFORE_PROBE:-}" ]; then cg[before]="$BEFORE_PROBE tessarin"; names=(before tessarin no-journal bare); fi
   for name in "${names[@]}"; do
     "$top/tests/support/with-xvfb.sh" 1280x800 valgrind --tool=callgrind \
       --callgrind-out-file="$work/$name.cg" ${cg[$name]} "$work" >/dev/null 2>&1

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   tessarin::registerFonts();
 
-  tessarin::Program program(tessarin::settingsFolder());
+  tessarin::Program program(tessarin::ProgramFiles{tessarin::settingsFolder(), tessarin::journalFile()});
   if (!program.start()) return 0;
   return app.exec();
 }

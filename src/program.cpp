@@ -1,10 +1,15 @@
 #include "program.h"
 
 #include <QDateTime>
+#include <cmath>
+#include <cstdint>
 
 #include "drill/time_source.h"
 #include "engine/stage_document.h"
 #include "history/history_window.h"
+#include "keeping/journal_keeper.h"
+#include "keeping/personal_best.h"
+#include "keeping/stage_entry.h"
 #include "results/results_window.h"
 #include "stage/stage_screen.h"
 #include "start/settings_panel.h"
@@ -13,22 +18,27 @@
 namespace tessarin {
 
 namespace {
-std::unique_ptr<TimeSource> machineClock() { return std::make_unique<SteadyTimeSource>(); }
+ProgramFiles filesIn(std::filesystem::path folder) {
+  std::filesystem::path journal = folder / "journal.sqlite";
+  return {std::move(folder), std::move(journal)};
+}
 }  // namespace
 
-Program::Program(std::filesystem::path folder) : Program(std::move(folder), machineClock()) {}
+Program::Program(std::filesystem::path folder) : Program(filesIn(std::move(folder))) {}
 
-Program::Program(std::filesystem::path folder, TimeSource& time)
-    : Program(std::move(folder), std::unique_ptr<TimeSource>(), time) {}
+Program::Program(std::filesystem::path folder, TimeSource& time) : Program(filesIn(std::move(folder)), time) {}
 
-Program::Program(std::filesystem::path folder, std::unique_ptr<TimeSource> owned)
-    : Program(std::move(folder), std::move(owned), *owned) {}
+Program::Program(ProgramFiles files) : Program(std::move(files), std::make_unique<SteadyTimeSource>(), nullptr) {}
 
-Program::Program(std::filesystem::path folder, std::unique_ptr<TimeSource>&& owned, TimeSource& time)
+Program::Program(ProgramFiles files, TimeSource& time) : Program(std::move(files), nullptr, &time) {}
+
+Program::Program(ProgramFiles files, std::unique_ptr<TimeSource>&& owned, TimeSource* time)
     : ownTime_(std::move(owned)),
-      time_(time),
-      journal_(std::make_unique<Journal>(folder / "journal.sqlite")),
-      start_(std::make_unique<StartWindow>(std::move(folder))),
+      time_(time != nullptr ? *time : *ownTime_),
+      keeper_(files.journalFile.empty()
+                  ? nullptr
+                  : std::make_unique<JournalKeeper>(std::move(files.journalFile), std::move(files.journalOptions))),
+      start_(std::make_unique<StartWindow>(std::move(files.settingsFolder))),
       stage_(std::make_unique<StageScreen>(*start_, stageDoc_, time_)) {
   StartWindow* start = start_.get();
   QObject::connect(start, &StartWindow::stageRequested, stage_.get(), &StageScreen::open);
@@ -41,15 +51,19 @@ Program::Program(std::filesystem::path folder, std::unique_ptr<TimeSource>&& own
 Program::~Program() {
   stage_.reset();
   start_.reset();
+  keeper_.reset();
 }
 
 bool Program::start() {
   createStageDocument(stageDoc_);
   if (!start_->load()) return false;
+  if (keeper_) keeper_->openAfterFirstPaint(*start_);
   start_->show();
   start_->activateWindow();
   return true;
 }
+
+ResultsWindow* Program::resultsWindow() const { return results_.data(); }
 
 void Program::showResults() {
   results_ = ResultsWindow::open(*start_, stageDoc_, start_->screenGeometry());
@@ -58,6 +72,7 @@ void Program::showResults() {
   QObject::connect(results, &ResultsWindow::historyRequested, results, [this, results] {
     showHistory(results->geometry(), start_->settingsPanel()->currentChoices().questionType, results);
   });
+  keepStage();
 }
 
 HistoryWindow* Program::historyWindow() const { return history_.data(); }
@@ -65,8 +80,8 @@ HistoryWindow* Program::historyWindow() const { return history_.data(); }
 void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow* cameFrom) {
   if (history_) return;
   const QDate today = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time_.wallClockSeconds())).date();
-  HistoryContext context{.journal = journal_.get(),
-                         .lastRecord = lastRecord_,
+  HistoryContext context{.journal = keeper_ ? &keeper_->journal() : nullptr,
+                         .lastRecord = keeper_ ? keeper_->lastRecord() : RecordResult{},
                          .questionType = questionType,
                          .today = LocalDate{today.year(), today.month(), today.day()},
                          .chooseExportPath = chooseExportPath_};
@@ -82,6 +97,15 @@ void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow
     results->raise();
     results->activateWindow();
   });
+}
+
+void Program::keepStage() {
+  if (!keeper_ || !results_) return;
+  const auto wallClock = static_cast<std::int64_t>(std::floor(time_.wallClockSeconds()));
+  const StageRecord stage = stageEntry(stage_->model(), results_->scored(), localDateTimeAt(wallClock));
+  if (keeper_->keep(stage).personalBest) {
+    results_->showPersonalBest(QString::fromStdString(personalBestLine(stage.figures.questionType)));
+  }
 }
 
 }  // namespace tessarin

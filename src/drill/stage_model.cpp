@@ -38,6 +38,7 @@ void StageModel::prepare(const SettingsChoices& choices) {
   markers_.reset(dividendDigits());
   typed_.fill({});
   changedAt_.fill(std::nullopt);
+  endedAtTimeLimit_ = false;
 }
 
 bool StageModel::firstActivation(double now) {
@@ -147,6 +148,7 @@ ReplyOutcome StageModel::replyOutcome(Confirmation question, bool yes) const {
 std::optional<float> StageModel::finish(double now) {
   if (phase_ == StagePhase::Finished || phase_ == StagePhase::Left) return std::nullopt;
   phase_ = StagePhase::Finished;
+  endedAtTimeLimit_ = timer_.started() && !timer_.running();
   countdown_.stop();
   timer_.stop();
   timer_.measure(now);

@@ -110,6 +110,10 @@ class StageModel {
   // Finishes the stage at `now`: stops the clock, measures and returns the used time to record.
   // Nothing when the stage has already finished or was left.
   std::optional<float> finish(double now);
+  // True when the finished stage ended at its time limit: its clock had stopped at the stage
+  // time before the finish (at once, or after a box that was open then closed). False for a stage
+  // the user finished before the limit, and until a stage is finished.
+  bool endedAtTimeLimit() const { return endedAtTimeLimit_; }
   // The user went back: the countdown stops, the stage ends without a used time.
   void leave();
 
@@ -133,6 +137,7 @@ class StageModel {
   StageTimer timer_;
   std::array<std::string, 10> typed_;
   std::array<std::optional<double>, 10> changedAt_;
+  bool endedAtTimeLimit_ = false;
 };
 
 }  // namespace tessarin

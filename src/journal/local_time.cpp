@@ -72,11 +72,13 @@ LocalDate weekMonday(LocalDate date) {
   return dateFromDays(days - sinceMonday);
 }
 
-LocalDateTime currentLocalDateTime() {
-  const std::time_t now = std::time(nullptr);
+LocalDateTime localDateTimeAt(std::int64_t utcSeconds) {
+  const auto instant = static_cast<std::time_t>(utcSeconds);
   std::tm local{};
-  localtime_r(&now, &local);
-  return {static_cast<std::int64_t>(now), static_cast<int>(local.tm_gmtoff)};
+  if (localtime_r(&instant, &local) == nullptr) return {utcSeconds, 0};
+  return {utcSeconds, static_cast<int>(local.tm_gmtoff)};
 }
+
+LocalDateTime currentLocalDateTime() { return localDateTimeAt(static_cast<std::int64_t>(std::time(nullptr))); }
 
 }  // namespace tessarin

@@ -39,6 +39,9 @@ LocalDate dateFromDays(std::int64_t days);
 // The Monday that begins the ISO week holding the date (weeks run Monday to Sunday).
 LocalDate weekMonday(LocalDate date);
 
+// The instant utcSeconds with the offset the local time zone has at that instant.
+LocalDateTime localDateTimeAt(std::int64_t utcSeconds);
+
 // Now, from the system clock and the local time zone.
 LocalDateTime currentLocalDateTime();
 

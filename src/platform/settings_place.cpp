@@ -36,6 +36,12 @@ std::filesystem::path chooseSettingsFolder(const SettingsPlaceFacts& facts) {
   return facts.userConfigFolder;
 }
 
+std::filesystem::path chooseJournalFolder(const SettingsPlaceFacts& facts,
+                                          const std::filesystem::path& userDataFolder) {
+  if (chooseSettingsFolder(facts) == facts.programFolder) return facts.programFolder;
+  return userDataFolder;
+}
+
 bool isInstalledProgramFolder(const std::filesystem::path& programFolder, const InstallLayout& layout) {
   const std::filesystem::path folder = normalised(programFolder);
   if (!layout.bindir.empty() && folder == normalised(layout.bindir)) return true;
@@ -58,15 +64,27 @@ SettingsPlaceFacts observeSettingsPlace(const std::filesystem::path& programFold
   return facts;
 }
 
-std::filesystem::path settingsFolder() {
+namespace {
+SettingsPlaceFacts runningProgramFacts() {
   const InstallLayout layout{TESSARIN_INSTALL_BINDIR, TESSARIN_DESKTOP_FILE_FROM_BINDIR};
   const std::filesystem::path programFolder(QCoreApplication::applicationDirPath().toStdString());
   const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  std::filesystem::path folder =
-      chooseSettingsFolder(observeSettingsPlace(programFolder, layout, userConfig.toStdString()));
+  return observeSettingsPlace(programFolder, layout, userConfig.toStdString());
+}
+}  // namespace
+
+std::filesystem::path settingsFolder() {
+  const SettingsPlaceFacts facts = runningProgramFacts();
+  const std::filesystem::path& programFolder = facts.programFolder;
+  std::filesystem::path folder = chooseSettingsFolder(facts);
   // A folder that cannot be made leaves the choices in memory, like any other failed save.
   if (folder != programFolder) QDir().mkpath(QString::fromStdString(folder.string()));
   return folder;
+}
+
+std::filesystem::path journalFile() {
+  const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  return chooseJournalFolder(runningProgramFacts(), userData.toStdString()) / "journal.sqlite";
 }
 
 }  // namespace tessarin

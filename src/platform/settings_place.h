@@ -18,6 +18,10 @@ struct SettingsPlaceFacts {
 // uses the user's configuration folder.
 std::filesystem::path chooseSettingsFolder(const SettingsPlaceFacts& facts);
 
+// The folder for the training journal: beside settings.xml when the settings live beside the
+// program (a portable copy, a build tree), otherwise the user's own data folder.
+std::filesystem::path chooseJournalFolder(const SettingsPlaceFacts& facts, const std::filesystem::path& userDataFolder);
+
 // Where this build expects to be installed: its bindir, and the path of its menu entry relative
 // to that bindir (e.g. "../share/applications/<id>.desktop").
 struct InstallLayout {
@@ -38,5 +42,10 @@ SettingsPlaceFacts observeSettingsPlace(const std::filesystem::path& programFold
 // The settings folder of the running program. When it is the user's configuration folder
 // (QStandardPaths::AppConfigLocation, which follows XDG_CONFIG_HOME), the folder is created.
 std::filesystem::path settingsFolder();
+
+// The journal file of the running program, "journal.sqlite" in the folder chooseJournalFolder
+// gives (the user's data folder is QStandardPaths::AppDataLocation, which follows XDG_DATA_HOME).
+// Its folder is made when the journal is first opened, not here.
+std::filesystem::path journalFile();
 
 }  // namespace tessarin

@@ -2,14 +2,22 @@
 
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
+#include "platform/fonts.h"
 #include "platform/user_locale.h"
 #include "results/results_list.h"
 #include "results/score_grid.h"
+#include "skin/colours.h"
 #include "skin/screen_fit.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
 
 namespace tessarin {
+
+namespace {
+// The personal-best line's height, and its font (the score grid's labels are 15.75 points).
+constexpr int kBestLineHeight = 40;
+constexpr double kBestLinePoints = 14.25;
+}  // namespace
 
 ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : SkinnedScreen(&owner) {
   gScore_ = new CellGrid(this);
@@ -56,6 +64,35 @@ void ResultsWindow::paintScreen() {
                        .btnHistory = btnHistory_,
                        .listGridWidth = listGridWidth_,
                        .listGridHeight = listGridHeight_});
+  placeBestLine();
+}
+
+void ResultsWindow::placeBestLine() {
+  if (picBest_ == nullptr) return;
+  // Centred in the band between the two grids, as wide as the score grid.
+  const int bandTop = gScore_->geometry().bottom() + 1;
+  const int band = gTumSorular_->geometry().top() - bandTop;
+  picBest_->setGeometry(gScore_->x(), bandTop + (band - kBestLineHeight) / 2, gScore_->width(), kBestLineHeight);
+  picBest_->setPersistentDrawing(true);
+  picBest_->clear();
+  picBest_->drawTextLine(picBest_->rect(), bestLine_, Qt::AlignHCenter | Qt::AlignVCenter);
+  picBest_->refresh();
+  picBest_->setPersistentDrawing(false);
+  picBest_->show();
+}
+
+void ResultsWindow::showPersonalBest(const QString& line) {
+  if (picBest_ == nullptr) {
+    picBest_ = new PictureArea(this);
+    picBest_->setBackgroundColor(QColor::fromRgb(colours::screen));
+    picBest_->setTextColor(QColor::fromRgb(colours::headerTitle));
+    picBest_->setFont(makeFont(Face::Tahoma, kBestLinePoints, true));
+    picBest_->setAccessibleRole(QAccessible::StaticText);
+    picBest_->setAccessibleName(QStringLiteral("Personal best"));
+  }
+  bestLine_ = line;
+  // A screen not yet shown places it when it is laid out.
+  if (isVisible()) placeBestLine();
 }
 
 void ResultsWindow::closeResults() {

@@ -10,6 +10,7 @@
 namespace tessarin {
 
 class CellGrid;
+class PictureArea;
 class SkinButton;
 
 // frmTessarin_Fin: the results screen of a finished stage. It stands over the start window,
@@ -33,12 +34,16 @@ class ResultsWindow : public SkinnedScreen {
   void paintScreen() override;
   // FINISH: backToStart(), then this screen unloads.
   void closeResults();
+  // Shows one line (a new personal best) in the free band between the score grid and the
+  // question grid, centred, in the header's colour; nothing else moves.
+  void showPersonalBest(const QString& line);
 
   // The Tessarin element of the stage document and what scoring made of it.
   pugi::xml_node stageElement() const { return stageElement_; }
   std::int16_t stageTime() const { return scored_.stageTime; }
   float usedTime() const { return scored_.usedTime; }
   float score() const { return scored_.score; }
+  const StageScore& scored() const { return scored_; }
   // Size of the question grid in pixels: the sums of its column widths and of its row heights.
   std::int16_t listGridWidth() const { return listGridWidth_; }
   std::int16_t listGridHeight() const { return listGridHeight_; }
@@ -49,6 +54,8 @@ class ResultsWindow : public SkinnedScreen {
   CellGrid* gTumSorular() const { return gTumSorular_; }
   SkinButton* btnFinish() const { return btnFinish_; }
   SkinButton* btnHistory() const { return btnHistory_; }
+  // The personal-best line; null until one is shown.
+  PictureArea* picBest() const { return picBest_; }
 
  signals:
   // FINISH: the start screen is to come back.
@@ -57,6 +64,8 @@ class ResultsWindow : public SkinnedScreen {
   void historyRequested();
 
  private:
+  void placeBestLine();
+
   pugi::xml_node stageElement_;
   StageScore scored_;
   std::int16_t listGridWidth_ = 0;
@@ -66,6 +75,8 @@ class ResultsWindow : public SkinnedScreen {
   CellGrid* gTumSorular_ = nullptr;
   SkinButton* btnFinish_ = nullptr;
   SkinButton* btnHistory_ = nullptr;
+  PictureArea* picBest_ = nullptr;
+  QString bestLine_;
 };
 
 }  // namespace tessarin

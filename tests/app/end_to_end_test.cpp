@@ -1,13 +1,18 @@
 // The whole drill in one process, through real keys and clicks with the time of day driven by
 // the test: start-up, choices, "START", the countdown, ten answers, the finish question, the
-// results, "FINISH", and the stages after it. TESSARIN_E2E_ROUNDS repeats the whole run (the
-// sanitizer build runs it 100 times and checks that memory does not grow from round to round).
+// results, "FINISH", and the stages after it, every one that reached the results in the journal. TESSARIN_E2E_ROUNDS
+// repeats the whole run (the sanitizer build runs it 100 times and checks that memory does not grow from round to
+// round).
 #include <unistd.h>
 #include <QComboBox>
 #include <QPixmapCache>
+#include <array>
+#include <optional>
 
 #include "engine/number_format.h"
 #include "engine/stage_document.h"
+#include "journal/journal_history.h"
+#include "keeping/journal_keeper.h"
 #include "results/results_window.h"
 #include "start/settings_panel.h"
 #include "support/stage_fixture.h"
@@ -139,6 +144,50 @@ class EndToEndTest : public QObject {
     QCOMPARE(resultsOf(f)->gScore()->text(1, 0), QStringLiteral("0"));
     QVERIFY(clickSkinButton(resultsOf(f)->btnFinish()));
     QVERIFY(waitFor([&] { return resultsOf(f) == nullptr; }));
+
+    // A fourth stage: two answers, 5.25 s and 7.75 s into the clock, finished after 20 s.
+    QVERIFY(f.pressStart());
+    f.endCountdown();
+    for (int n = 1; n <= 2; ++n) {
+      f.clock.advance(n == 1 ? 5.25 : 2.5);
+      const std::string quotient = attributeText(f.question(n), kCorrectAnswerAttribute);
+      for (auto digit = quotient.rbegin(); digit != quotient.rend(); ++digit)
+        QTest::keyClick(f.stage()->gSoru(), *digit);
+      QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
+    }
+    f.clock.advance(12.254);
+    {
+      BoxAnswerer answerer(f, pressYes);
+      QVERIFY(clickSkinButton(f.stage()->btnFinish()));
+    }
+    QVERIFY(waitFor([&] { return f.stage() == nullptr && resultsOf(f) != nullptr; }));
+    QCOMPARE(resultsOf(f)->gScore()->text(1, 0), QStringLiteral("2"));
+    QVERIFY(clickSkinButton(resultsOf(f)->btnFinish()));
+    QVERIFY(waitFor([&] { return resultsOf(f) == nullptr; }));
+
+    // The journal holds the three stages that reached the results, in order, with the times at
+    // which each answer last changed (all ten of the first typed as the clock started).
+    Journal& journal = f.program->journalKeeper()->journal();
+    const HistoryView history = loadHistory(journal, 1, localDate(localDateTimeAt(2000000000)));
+    QVERIFY(history.status.ok());
+    QCOMPARE(history.chart.size(), std::size_t(3));
+    QCOMPARE(history.chart[0].score, double(float(expected)));
+    QCOMPARE(history.chart[0].usedTime, double(42.37f));
+    QCOMPARE(history.chart[1].score, 0.0);
+    QCOMPARE(history.chart[1].usedTime, 150.0);
+    QCOMPARE(history.chart[2].score, 2.0);
+    QCOMPARE(history.chart[2].usedTime, 20.0);
+    const std::array<std::array<std::optional<double>, 3>, 3> changedAt = {{
+        {0.0, 0.0, 0.0},                    // and so on to the tenth
+        {0.0, std::nullopt, std::nullopt},  // '7' as the clock started, nothing else
+        {5.25, 7.75, std::nullopt},
+    }};
+    for (std::size_t s = 0; s < 3; ++s) {
+      const std::optional<StageRecord> stage = journal.stage(history.chart[s].stageId);
+      QVERIFY(stage.has_value());
+      for (std::size_t q = 0; q < 3; ++q) QCOMPARE(stage->questions[q].answerChangedAt, changedAt[s][q]);
+      QCOMPARE(stage->questions[9].answerChangedAt, s == 0 ? std::optional<double>(0.0) : std::nullopt);
+    }
   }
 
  private slots:

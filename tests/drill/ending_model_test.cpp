@@ -93,6 +93,56 @@ TEST(Finishing, LeftStageIsNeverFinished) {
   EXPECT_EQ(s.model.finish(200.0), std::nullopt);
 }
 
+// How a finished stage ended, for the journal: at the time limit exactly when the clock had
+// stopped at the stage time before the finish. Type 0 has a 60 s stage time.
+struct EndingCase {
+  const char* name;
+  Moment moment;
+  bool yes;  // the reply to "Do you want to finish this stage?"; the limit finishes without one
+  bool atTimeLimit;
+};
+
+const EndingCase kEndings[] = {
+    {"FinishedDuringTheCountdown", Moment::Countdown, true, false},
+    {"FinishedWhileTheClockRuns", Moment::ClockRunning, true, false},
+    {"YesAfterTheLimitPassedInTheBox", Moment::ClockStoppedInBox, true, true},
+    {"NoAfterTheLimitPassedInTheBox", Moment::ClockStoppedInBox, false, true},
+};
+
+class Endings : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(Endings, ByTheUserOrAtTheTimeLimit) {
+  const EndingCase& c = GetParam();
+  ModelStage s(kLeftToRight, 0, 0, "60");
+  s.model.firstActivation(100.0);
+  s.model.countdownTick(130.0);
+  double now = 130.0;
+  if (c.moment != Moment::Countdown) {
+    ASSERT_TRUE(s.model.countdownTick(160.0));
+    s.model.clockTick(now = 170.0, true);
+  }
+  if (c.moment == Moment::ClockStoppedInBox) {
+    ASSERT_FALSE(s.model.clockTick(now = 220.0, true).finish);
+  }
+  EXPECT_FALSE(s.model.endedAtTimeLimit()) << "not before the finish";
+  ASSERT_EQ(s.model.replyOutcome(Confirmation::Finish, c.yes), ReplyOutcome::Finish);
+  ASSERT_TRUE(s.model.finish(now + 1.0));
+  EXPECT_EQ(s.model.endedAtTimeLimit(), c.atTimeLimit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Finish, Endings, ::testing::ValuesIn(kEndings), caseName<EndingCase>);
+
+TEST(Endings, TheClockReachingTheLimitWithNoBoxOpen) {
+  ModelStage s(kLeftToRight, 0);
+  const double start = s.startClock();
+  ASSERT_TRUE(s.model.clockTick(start + 60.004, false).finish);
+  ASSERT_TRUE(s.model.finish(start + 60.004));
+  EXPECT_TRUE(s.model.endedAtTimeLimit());
+  // The next stage starts out not ended.
+  s.model.setUp(SettingsChoices{}, s.doc, 99);
+  EXPECT_FALSE(s.model.endedAtTimeLimit());
+}
+
 struct UsedCase {
   const char* name;
   int type;

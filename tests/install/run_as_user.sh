@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs an installed Tessarin as a user who cannot write the program's folder, in a private X
 # server, and checks where its settings go: the first run creates the user's own settings.xml
-# with the defaults, START stores the choices there, the next start shows them, and the
-# program's folder is left untouched. Also checks that the window's class is the menu entry's
+# with the defaults, START stores the choices there, the next start shows them, the training
+# journal is made in the user's data folder, and the program's folder is left untouched. Also checks that the window's class is the menu entry's
 # StartupWMClass.
 # Usage: run_as_user.sh PROGRAM DESKTOP_FILE
 # As root the program runs as the user "nobody"; otherwise as the calling user, with the
@@ -86,6 +86,9 @@ if [ "${1:-}" = "--session" ]; then
   [ "$(stat -c %i "$settings")" != "$inode" ] || fail "START on the second run did not save"
   expect_choices 0 2 1 50
   stop_program
+  # The journal was opened after the first paint, in the user's data folder.
+  journal="$home/.local/share/tessarin/journal.sqlite"
+  [ -f "$journal" ] || fail "no journal at $journal"
   exit 0
 fi
 

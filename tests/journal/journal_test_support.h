@@ -4,7 +4,6 @@
 // permissions that root would otherwise override).
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "../support/file_permissions.h"
 #include "journal/stage_record.h"
 
 namespace tessarin::test {
@@ -161,19 +161,5 @@ class ChildProcess {
 };
 
 inline ChildResult inChildProcess(const std::function<std::string()>& body) { return ChildProcess(body).wait(); }
-
-// Makes file permissions bind this process even when it runs as root, by giving up the
-// capabilities that override them. Call it in a child process only: it cannot be undone.
-inline bool obeyFilePermissions() {
-  if (::geteuid() != 0) return true;
-  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct data[2]{};
-  if (::syscall(SYS_capget, &header, data) != 0) return false;
-  for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-    data[capability / 32].effective &= ~(1u << (capability % 32));
-    data[capability / 32].permitted &= ~(1u << (capability % 32));
-  }
-  return ::syscall(SYS_capset, &header, data) == 0;
-}
 
 }  // namespace tessarin::test

@@ -41,6 +41,26 @@ INSTANTIATE_TEST_SUITE_P(Table, ChooseSettingsFolder,
                              PlaceCase{"PortableReadOnly", false, false, kUserConfig}),
                          [](const testing::TestParamInfo<PlaceCase>& param) { return std::string(param.param.name); });
 
+const fs::path kUserData = "/home/ada/.local/share/tessarin";
+
+class ChooseJournalFolder : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ChooseJournalFolder, BesideTheSettingsOnlyWhenTheyAreBesideTheProgram) {
+  const PlaceCase& c = GetParam();
+  EXPECT_EQ(chooseJournalFolder({c.installed, c.writable, kProgram, kUserConfig}, kUserData), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChooseJournalFolder,
+                         testing::Values(
+                             // Installed: the settings go to the configuration folder, the journal to the data folder.
+                             PlaceCase{"InstalledWritable", true, true, kUserData},
+                             PlaceCase{"InstalledReadOnly", true, false, kUserData},
+                             // A portable copy keeps its journal with its settings, beside itself.
+                             PlaceCase{"PortableWritable", false, true, kProgram},
+                             // A portable copy that may not write beside itself: the data folder, never the program's.
+                             PlaceCase{"PortableReadOnly", false, false, kUserData}),
+                         [](const testing::TestParamInfo<PlaceCase>& param) { return std::string(param.param.name); });
+
 // A scratch folder with an installed layout (prefix/bin and the menu entry under
 // prefix/share/applications) and a portable copy's folder.
 class InstalledFolder : public testing::Test {

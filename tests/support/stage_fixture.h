@@ -36,8 +36,10 @@ struct StageFixture {
 
   ~StageFixture() { program.reset(); }
 
-  // The program on this fixture's folder and time source.
+  // The program on this fixture's folder (settings.xml and journal.sqlite) and time source.
   void makeProgram() { program = std::make_unique<Program>(folder(), clock); }
+  // The same with its files elsewhere.
+  void makeProgram(ProgramFiles files) { program = std::make_unique<Program>(std::move(files), clock); }
 
   std::filesystem::path folder() const { return std::filesystem::path(dir.path().toStdString()); }
 
@@ -62,8 +64,11 @@ struct StageFixture {
   // Starts the program and presses "START" with the mouse; true once the stage screen has had
   // its first activation (question 1 shown, countdown running).
   bool openStage(int set01, int set02, int set03, const char* set04) {
+    return openStage(set01, set02, set03, set04, {folder(), folder() / "journal.sqlite"});
+  }
+  bool openStage(int set01, int set02, int set03, const char* set04, ProgramFiles files) {
     writeSettings(set01, set02, set03, set04);
-    makeProgram();
+    makeProgram(std::move(files));
     if (!program->start()) return false;
     if (!QTest::qWaitForWindowActive(&start())) return false;
     return pressStart();

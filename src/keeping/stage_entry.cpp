@@ -1,0 +1,35 @@
+#include "keeping/stage_entry.h"
+
+#include <cstddef>
+
+#include "engine/stage_document.h"
+
+namespace tessarin {
+
+StageRecord stageEntry(const StageModel& model, const StageScore& scored, LocalDateTime recordedAt) {
+  StageRecord stage;
+  StageFigures& figures = stage.figures;
+  figures.recordedAt = recordedAt;
+  figures.questionType = model.questionType();
+  figures.entryDirection = model.rightToLeft() ? EntryDirection::RightToLeft : EntryDirection::LeftToRight;
+  figures.clockShown = model.timerEnabled();
+  figures.concentrationTime = model.concentrationTime();
+  figures.stageTime = scored.stageTime;
+  figures.usedTime = scored.usedTime;
+  figures.score = scored.score;
+  figures.ended = model.endedAtTimeLimit() ? StageEnd::TimeLimit : StageEnd::FinishedByUser;
+  for (int n = 1; n <= kJournalQuestions; ++n) {
+    const pugi::xml_node element = questionElement(model.stageElement(), n);
+    QuestionRecord& question = stage.questions[static_cast<std::size_t>(n - 1)];
+    question.dividend = attributeText(element, kDividendAttribute);
+    question.divisor = attributeText(element, kDivisorAttribute);
+    question.quotient = attributeText(element, kCorrectAnswerAttribute);
+    question.answer = attributeText(element, kAnswerAttribute);
+    question.right = question.answer == question.quotient;
+    question.answerChangedAt = model.answerChangedAt(n);
+    if (question.right) ++figures.correct;
+  }
+  return stage;
+}
+
+}  // namespace tessarin

@@ -1,0 +1,15 @@
+#pragma once
+// A finished stage as the journal keeps it, taken from the stage model and its scoring.
+
+#include "drill/stage_model.h"
+#include "engine/scoring.h"
+#include "journal/stage_record.h"
+
+namespace tessarin {
+
+// The record of the stage the model has just finished, scored by `scored` (which has normalised
+// every answer in the stage document), recorded at `recordedAt`. A question is right when its
+// answer equals its correct quotient, as scoring compares them; the number correct counts those.
+StageRecord stageEntry(const StageModel& model, const StageScore& scored, LocalDateTime recordedAt);
+
+}  // namespace tessarin

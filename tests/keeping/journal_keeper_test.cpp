@@ -1,0 +1,107 @@
+// The keeper without windows: the personal best when stages that waited in memory are written
+// together with a later one, an open asked for twice, a stage handed over while the open is still
+// under way.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "../journal/journal_test_support.h"
+#include "journal/sqlite_connection.h"
+#include "keeping/journal_keeper.h"
+
+namespace tessarin {
+namespace {
+
+StageRecord stageScoring(float score, int minute) {
+  return test::sampleStage(test::decemberDay(0, 10, minute), static_cast<int>(score), 10, 60.0f, score);
+}
+
+TEST(JournalKeeper, AStageThatWaitedInMemoryCountsForTheBestItWasWrittenWith) {
+  test::TemporaryFolder folder;
+  JournalKeeper keeper(folder.journalFile(), {.busyTimeoutMilliseconds = 20});
+  ASSERT_TRUE(keeper.keep(stageScoring(2.0f, 1)).record.kept);
+
+  SqliteConnection other;  // another copy of the program, in the middle of writing
+  other.open(folder.journalFile());
+  other.execute("BEGIN IMMEDIATE");
+  const JournalKeeper::Kept locked = keeper.keep(stageScoring(5.0f, 2));
+  EXPECT_FALSE(locked.record.kept);
+  EXPECT_FALSE(locked.personalBest) << "a stage not kept is no record";
+  EXPECT_EQ(keeper.lastRecord().status.problem, JournalProblem::Locked);
+  other.execute("COMMIT");
+
+  // The 5 is written first, so the 3 after it is no new best; a 6 then is.
+  const JournalKeeper::Kept three = keeper.keep(stageScoring(3.0f, 3));
+  EXPECT_TRUE(three.record.kept);
+  EXPECT_FALSE(three.personalBest);
+  EXPECT_TRUE(keeper.keep(stageScoring(6.0f, 4)).personalBest);
+  EXPECT_FALSE(keeper.keep(stageScoring(6.0f, 5)).personalBest) << "a tie";
+  EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 5u);
+}
+
+TEST(JournalKeeper, OpensOnceInTheBackground) {
+  test::TemporaryFolder folder;
+  JournalKeeper keeper(folder.journalFile());
+  EXPECT_FALSE(keeper.openRequested());
+  keeper.openInBackground();
+  keeper.openInBackground();
+  EXPECT_TRUE(keeper.openRequested());
+  EXPECT_TRUE(keeper.journal().isOpen());  // waits for the open under way
+  EXPECT_TRUE(keeper.backgroundOpenStatus().ok());
+  EXPECT_TRUE(keeper.keep(stageScoring(1.0f, 1)).personalBest) << "the first stage of its type";
+}
+
+TEST(JournalKeeper, AnOpenThatFailsInTheBackgroundIsReported) {
+  test::TemporaryFolder folder;
+  test::writeFile(folder.path() / "notes.txt", "my notes");
+  JournalKeeper keeper(folder.path() / "notes.txt" / "journal.sqlite");
+  keeper.openInBackground();
+  EXPECT_FALSE(keeper.journal().isOpen());
+  EXPECT_EQ(keeper.backgroundOpenStatus().problem, JournalProblem::CannotOpen);
+  const JournalKeeper::Kept kept = keeper.keep(stageScoring(1.0f, 1));
+  EXPECT_FALSE(kept.record.kept);
+  EXPECT_FALSE(kept.personalBest);
+  EXPECT_EQ(keeper.journal().pendingStages(), 1u);
+}
+
+TEST(JournalKeeper, AStageHandedOverWhileTheOpenIsStillUnderWayWaitsForIt) {
+  int argc = 0;
+  QCoreApplication application(argc, nullptr);
+  test::TemporaryFolder folder;
+  test::writeFile(folder.journalFile(), "not a journal");
+  // Moving the damaged file aside asks for the time: the open stands still there until released.
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> opening = false;
+  JournalKeeper keeper(folder.journalFile(), {.busyTimeoutMilliseconds = 20, .now = [&] {
+                                                opening = true;
+                                                released.wait();
+                                                return test::decemberDay(0);
+                                              }});
+  keeper.openInBackground();
+  while (!opening) std::this_thread::yield();
+
+  const auto start = std::chrono::steady_clock::now();
+  const JournalKeeper::Kept kept = keeper.keep(stageScoring(4.0f, 1));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "about the busy timeout";
+  EXPECT_FALSE(kept.record.kept);
+  EXPECT_FALSE(kept.personalBest);
+  EXPECT_EQ(keeper.lastRecord().status.problem, JournalProblem::Locked);
+
+  // Once the open is over, the event loop hands the journal over and the stage is written.
+  release.set_value();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!keeper.lastRecord().kept && std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  EXPECT_TRUE(keeper.lastRecord().kept);
+  EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 1u);
+  EXPECT_EQ(keeper.backgroundOpenStatus().movedAside.filename(), "journal.damaged-20261214-090000.sqlite");
+}
+
+}  // namespace
+}  // namespace tessarin
