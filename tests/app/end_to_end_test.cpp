@@ -4,13 +4,18 @@
 // repeats the whole run (the sanitizer build runs it 100 times and checks that memory does not grow from round to
 // round).
 #include <unistd.h>
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QPixmapCache>
+#include <QPushButton>
+#include <QTreeView>
 #include <array>
 #include <optional>
 
 #include "engine/number_format.h"
 #include "engine/stage_document.h"
+#include "history/history_window.h"
+#include "history/stage_list_model.h"
 #include "journal/journal_history.h"
 #include "keeping/journal_keeper.h"
 #include "results/results_window.h"
@@ -188,6 +193,22 @@ class EndToEndTest : public QObject {
       for (std::size_t q = 0; q < 3; ++q) QCOMPARE(stage->questions[q].answerChangedAt, changedAt[s][q]);
       QCOMPARE(stage->questions[9].answerChangedAt, s == 0 ? std::optional<double>(0.0) : std::nullopt);
     }
+
+    // The start window's HISTORY shows the same three stages, newest first.
+    QTest::mouseClick(f.start().settingsPanel()->historyButton(), Qt::LeftButton);
+    QPointer<HistoryWindow> shown = f.program->historyWindow();
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.data()));
+    const QAbstractItemModel* list = shown->stageList()->model();
+    QCOMPARE(list->rowCount(), 3);
+    const auto cell = [&](int row, int column) { return list->index(row, column).data().toString(); };
+    QCOMPARE(cell(0, StageListModel::ScoreColumn), QStringLiteral("2"));
+    QCOMPARE(cell(0, StageListModel::TimeColumn), QStringLiteral("20.00"));
+    QCOMPARE(cell(1, StageListModel::ScoreColumn), QStringLiteral("0"));
+    QCOMPARE(cell(1, StageListModel::TimeColumn), QStringLiteral("150.00"));
+    QCOMPARE(cell(2, StageListModel::TimeColumn), QStringLiteral("42.37"));
+    QVERIFY(clickSkinButton(shown->btnFinish()));
+    QTRY_VERIFY(shown.isNull());
   }
 
  private slots:
