@@ -4,6 +4,8 @@
 // the real windows with the time driven by the test.
 #include <sys/stat.h>
 
+#include <QLabel>
+#include <QPointer>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <ctime>
 #include <thread>
 
+#include "history/history_window.h"
 #include "journal/journal.h"
 #include "journal/sqlite_connection.h"
 #include "keeping/journal_keeper.h"
@@ -235,6 +238,13 @@ class JournalKeepingTest : public QObject {
     QCOMPARE(int(last.status.problem), problem);
     QCOMPARE(QString::fromStdString(lastStageLine(last.status)), line);
     QCOMPARE(f.program->journalKeeper()->journal().pendingStages(), std::size_t(1));
+    // The history, opened from the results, says so in its one line (a second try fails alike).
+    QVERIFY(clickSkinButton(results->btnHistory()));
+    QPointer<HistoryWindow> history = f.program->historyWindow();
+    QVERIFY(history);
+    QCOMPARE(history->lastStageLabel()->text(), line);
+    QVERIFY(clickSkinButton(history->btnFinish()));
+    QTRY_VERIFY(history.isNull() && results->isVisible());
     QVERIFY(clickSkinButton(results->btnFinish()));
     QVERIFY(waitFor([&] { return resultsOf(f) == nullptr && f.start().stageActive() == 0; }));
   }
