@@ -57,6 +57,10 @@ void PictureArea::markDrawn(const QRect& rect) {
   update(rect);
 }
 
+void PictureArea::setDrawnText(const QString& text) {
+  if (persistent_) drawnText_ = text;
+}
+
 void PictureArea::clear() {
   if (persistent_) drawnText_.clear();
   drawingTarget().fill(background_);
@@ -95,15 +99,21 @@ int PictureArea::textWidth(const QString& text) const { return fontMetrics().hor
 
 int PictureArea::lineHeight() const { return fontMetrics().height(); }
 
-void PictureArea::refresh() {
-  passing_ = QImage();
-  update();
+void PictureArea::refresh() { refresh(rect()); }
+
+void PictureArea::refresh(const QRect& changed) {
+  if (passing_.isNull()) {
+    update(changed);
+  } else {
+    passing_ = QImage();  // it may cover any part of the area
+    update();
+  }
   if (drawnText_ != announcedText_) {
     announcedText_ = drawnText_;
     // Nothing is built unless a screen reader (or another client) listens.
     if (QAccessible::isActive()) {
-      QAccessibleValueChangeEvent changed(this, drawnText_);
-      QAccessible::updateAccessibility(&changed);
+      QAccessibleValueChangeEvent valueChanged(this, drawnText_);
+      QAccessible::updateAccessibility(&valueChanged);
     }
   }
 }
