@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
+#include <cstring>
 
 #include "platform/accessible_factory.h"
 
@@ -67,9 +68,33 @@ void PictureArea::clear() {
   markDrawn(rect());
 }
 
+namespace {
+// A plain copy between two images of one 32-bit format at scale 1 is a copy of rows (a painter
+// costs more to set up than most of the template's small pieces cost to copy). Like the painter,
+// it takes the part of `sourceRect` that lies in the source and clips at the target's edges.
+// False when the images do not allow it.
+bool copyRows(QImage& target, const QImage& source, const QRect& sourceRect, const QPoint& dest) {
+  if (source.format() != target.format() || target.depth() != 32 || source.devicePixelRatio() != 1.0 ||
+      target.devicePixelRatio() != 1.0)
+    return false;
+  const QRect from = sourceRect & source.rect();
+  const QPoint to = dest + (from.topLeft() - sourceRect.topLeft());
+  const QRect into = QRect(to, from.size()) & target.rect();
+  if (into.isEmpty()) return true;
+  const QPoint origin = from.topLeft() + (into.topLeft() - to);
+  const auto bytes = static_cast<size_t>(into.width()) * 4;
+  for (int y = 0; y < into.height(); ++y) {
+    const uchar* row = source.constScanLine(origin.y() + y) + origin.x() * 4;
+    std::memcpy(target.scanLine(into.y() + y) + into.x() * 4, row, bytes);
+  }
+  return true;
+}
+}  // namespace
+
 void PictureArea::copyFrom(const QImage& source, const QRect& sourceRect, const QPoint& dest) {
-  {
-    QPainter p(&drawingTarget());
+  QImage& target = drawingTarget();
+  if (!copyRows(target, source, sourceRect, dest)) {
+    QPainter p(&target);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(dest, source, sourceRect);
   }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "assets/asset_names.h"
 #include "platform/fonts.h"
 #include "platform/screen_info.h"
 #include "start/control_strip.h"
@@ -75,8 +76,12 @@ class StartWindowTest : public QObject {
     }
     QTRY_VERIFY(f.window->settingsPanel()->startButton()->hasFocus());
     QCOMPARE(f.window->stageActive(), std::int16_t(0));
-    // The program's icon arrives once the window has painted.
+    // The program's icon and the address's hand pointer arrive once the window has painted.
     QTRY_COMPARE(f.window->windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
+    const QCursor hand = f.window->webAddressLabel()->cursor();
+    QCOMPARE(hand.shape(), Qt::BitmapCursor);
+    QCOMPARE(hand.pixmap().size(), QSize(assets::handSize, assets::handSize));
+    QCOMPARE(hand.hotSpot(), QPoint(assets::handHotSpotX, assets::handHotSpotY));
   }
 
   void panelStripAndAddressStandWhereTheyBelong() {
