@@ -82,10 +82,11 @@ bool copyRows(QImage& target, const QImage& source, const QRect& sourceRect, con
   const QRect into = QRect(to, from.size()) & target.rect();
   if (into.isEmpty()) return true;
   const QPoint origin = from.topLeft() + (into.topLeft() - to);
-  const auto bytes = static_cast<size_t>(into.width()) * 4;
+  constexpr qsizetype kPixel = 4;
+  const auto bytes = static_cast<size_t>(into.width() * kPixel);
   for (int y = 0; y < into.height(); ++y) {
-    const uchar* row = source.constScanLine(origin.y() + y) + origin.x() * 4;
-    std::memcpy(target.scanLine(into.y() + y) + into.x() * 4, row, bytes);
+    const uchar* row = source.constScanLine(origin.y() + y) + origin.x() * kPixel;
+    std::memcpy(target.scanLine(into.y() + y) + into.x() * kPixel, row, bytes);
   }
   return true;
 }
