@@ -1,4 +1,5 @@
 // The start window: start-up on every screen size, the settings panel, the start look, "START".
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -166,6 +167,29 @@ class StartWindowTest : public QObject {
     QVERIFY(first > 0);
     QVERIFY(qAbs((first + last) / 2 - 640) <= 2);
     QVERIFY2(top >= 45 && top <= 56, qPrintable(QString::number(top)));
+  }
+
+  // The panel's labels, lists, drop-down lists and "START" all read in Tahoma 12 points bold.
+  void panelTextsAreTahomaBold() {
+    if (screen_.height() < 768) QSKIP("the program ends on this screen");
+    StartFixture f;
+    QVERIFY(f.open());
+    SettingsPanel* panel = f.window->settingsPanel();
+    const QFont tahoma = makeFont(Face::Tahoma, 12, true);
+    const auto check = [&](const QWidget* w) {
+      const QFontInfo shown(w->font());
+      return shown.family() == tahoma.family() && shown.pixelSize() == 16 && shown.bold();
+    };
+    for (int i = 0; i < 4; ++i) QVERIFY(check(panel->infoLabel(i)));
+    QVERIFY(check(panel->startButton()));
+    for (QComboBox* list :
+         {panel->entryDirectionList(), panel->questionTypeList(), panel->timerList(), panel->concentrationTimeList()}) {
+      QVERIFY(check(list));
+      list->showPopup();
+      QTRY_VERIFY(list->view()->isVisible());
+      QVERIFY2(check(list->view()), qPrintable(list->accessibleName()));
+      list->hidePopup();
+    }
   }
 
   void listsShowTheStoredChoicesAndStartStoresThem() {
