@@ -2,7 +2,8 @@
 # Start-up and memory of Tessarin against the bare toolkit, side by side in one run on one
 # virtual X server (1280 x 800): first_paint_probe starts either the real start window or a bare
 # Qt Widgets window that paints a gradient and one line of text, built and linked the same way.
-#  1. process start to the first painted window: hyperfine, medians of RUNS runs each;
+#  1. process start to the first painted window: hyperfine, medians of RUNS runs each, and the
+#     same with the programs taken in turn (1b);
 #  2. resident memory at the start screen (VmRSS half a second after the first paint);
 #  3. the peak during a stage: the program itself, START clicked, VmHWM after the countdown
 #     and a few seconds of the clock;
@@ -47,6 +48,25 @@ bare = r[names.index("bare")]["median"]
 for name, x in zip(names, r):
     print(f"{name}: median {x['median'] * 1000:.1f} ms (mean {x['mean'] * 1000:.1f} ± {x['stddev'] * 1000:.1f} ms),"
           f" {x['median'] / bare:.2f} x bare")
+PY
+
+echo "== 1b. The same, interleaved: one run of each in turn, $runs rounds after 3, medians"
+# A shared machine's load drifts over a run; taking the programs in turn gives each the same.
+python3 - "$runs" "${names[@]}" -- "${commands[@]}" <<'PY'
+import statistics, subprocess, sys, time
+args = sys.argv[1:]
+runs, names, commands = int(args[0]), args[1:args.index("--")], args[args.index("--") + 1:]
+times = {name: [] for name in names}
+for round in range(runs + 3):
+    for name, command in zip(names, commands):
+        start = time.perf_counter()
+        subprocess.run(command.split(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if round >= 3:
+            times[name].append(time.perf_counter() - start)
+bare = statistics.median(times["bare"])
+for name in names:
+    median = statistics.median(times[name])
+    print(f"{name}: median {median * 1000:.1f} ms, {median / bare:.2f} x bare")
 PY
 
 echo "== 2. Resident memory at the start screen (5 runs each, medians, KiB)"
