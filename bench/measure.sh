@@ -6,7 +6,8 @@
 #  3. key press latency and showQuestion (ui_probe);
 #  4. CPU use during the countdown and while answering, 20 s each;
 #  5. the engine micro-benchmarks;
-#  6. the journal benchmarks.
+#  6. the journal benchmarks;
+#  7. the history screen's opening time with 10,000 recorded stages.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${TESSARIN_BUILD_DIR:-$top/build}"
@@ -65,3 +66,6 @@ bench/tessarin_engine_bench --benchmark_repetitions=5 --benchmark_report_aggrega
 
 echo "== 6. Journal: recording a stage, one type's history from 10,000 stages, the file's size, the export"
 bench/tessarin_journal_bench 2>/dev/null | grep -E 'Benchmark|record|History|export'
+
+echo "== 7. History screen: opening over a journal of 10,000 stages of mixed types"
+"$xvfb" 1280x800 bench/tessarin_history_bench 2>/dev/null

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tessarin and takes screenshots of every screen under a virtual X server:
 # the start window (start look, and its stage look under a stage), the stage screen for
-# question types 0, 3 and 8 (countdown and answering), and the results.
+# question types 0, 3 and 8 (countdown and answering), the results, and the history of a small
+# made-up journal.
 # Usage: scripts/screenshots.sh [OUTPUT_DIR] [WIDTHxHEIGHT]   (default screenshots/, 1280x800)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

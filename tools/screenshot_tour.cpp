@@ -1,6 +1,7 @@
 // Walks through the program in one process with a hand-driven clock and saves what the screen
 // shows at each step: the start window, the stage screen (countdown, answering) for several
-// question types, and the results. Usage: screenshot_tour OUTPUT_DIR [TYPE ...]
+// question types, the results, and the history of a small made-up journal ("10 / 5").
+// Usage: screenshot_tour OUTPUT_DIR [TYPE ...]
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -10,16 +11,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <cstdio>
+#include <random>
 
 #include "dialogs/confirmation_box.h"
 #include "drill/stage_model.h"
 #include "drill/time_source.h"
+#include "engine/number_format.h"
 #include "engine/stage_document.h"
+#include "history/history_window.h"
+#include "journal/journal.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "program.h"
 #include "results/results_window.h"
+#include "skin/skin_button.h"
 #include "stage/column_markers.h"
 #include "stage/concentration.h"
 #include "stage/stage_clock.h"
@@ -105,6 +112,58 @@ void tourOfType(Program& program, ManualTimeSource& clock, int type, bool withRe
   start.findChild<ResultsWindow*>()->closeResults();
   settle();
 }
+// Twenty-four stages of "10 / 5" over four weeks before the tour's date, getting faster, with a
+// slip now and then: what a month of training might leave in the journal.
+void writeMadeUpJournal(const std::filesystem::path& file) {
+  Journal journal(file);
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<int> digit(0, 9);
+  const auto digits = [&](int count) {
+    std::string text(1, char('1' + digit(random) % 9));
+    while (int(text.size()) < count) text += char('0' + digit(random));
+    return text;
+  };
+  for (int n = 0; n < 24; ++n) {
+    StageRecord stage;
+    StageFigures& f = stage.figures;
+    f.recordedAt = localDateTime({2026, 12, 17}, 18, 0, 0, 3600);
+    f.recordedAt.utcSeconds += n * 100000 + digit(random) * 1800;
+    f.questionType = 3;
+    f.entryDirection = EntryDirection::RightToLeft;
+    f.concentrationTime = 10;
+    f.stageTime = 360;
+    f.usedTime = float(330 - n * 5 + digit(random) * 3);
+    const int wrong = n % 5 == 2 ? 1 : 0;
+    f.correct = 10 - wrong;
+    f.score = wrong ? float(f.correct) : float(roundHalfEven(f.stageTime / double(f.usedTime) * 10.0, 3));
+    double changed = 0;
+    for (int q = 0; q < 10; ++q) {
+      QuestionRecord& question = stage.questions[std::size_t(q)];
+      question.divisor = digits(5);
+      question.quotient = digits(5);
+      question.dividend = digits(10);
+      question.right = q != 3 || !wrong;
+      question.answer = question.right ? question.quotient : digits(5);
+      changed += f.usedTime / 10.0 * (0.5 + digit(random) / 20.0);
+      question.answerChangedAt = std::min(roundHalfEven(changed, 2), double(f.usedTime));
+    }
+    journal.record(stage);
+  }
+}
+
+void shootHistory(Program& program) {
+  StartWindow& start = program.startWindow();
+  start.settingsPanel()->questionTypeList()->setCurrentIndex(3);
+  QTest::mouseClick(start.settingsPanel()->historyButton(), Qt::LeftButton);
+  HistoryWindow* history = program.historyWindow();
+  if (!history) return;
+  (void)QTest::qWaitForWindowActive(history);
+  history->stageList()->setFocus();
+  QTest::keyClick(history->stageList(), Qt::Key_Down);  // a stage with a wrong answer
+  shoot(QStringLiteral("history"));
+  history->closeHistory();
+  settle();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +181,7 @@ int main(int argc, char** argv) {
 
   ManualTimeSource clock(40000.0);
   QTemporaryDir folder;
+  writeMadeUpJournal(std::filesystem::path(folder.path().toStdString()) / "journal.sqlite");
   {
     Program program(std::filesystem::path(folder.path().toStdString()), clock);
     if (!program.start()) return 1;
@@ -129,6 +189,7 @@ int main(int argc, char** argv) {
     shoot(QStringLiteral("start"));
     for (int i = 0; i < types.size(); ++i) tourOfType(program, clock, types[i], i == types.size() - 1);
     shoot(QStringLiteral("start-again"));
+    shootHistory(program);
   }
   return 0;
 }

@@ -20,7 +20,16 @@ constexpr int kSize = 21;
 int blockRow(int n) { return 10 * ((n - 1) / 5); }
 int blockColumn(int n) { return 4 * ((n - 1) % 5); }
 
-void shape(CellGrid& g, bool wide) {
+// Column c: 80 for the labels, 12 for a gap between blocks, 6 for a block's edge and the right
+// margin, the text column of a block 194 (wide) or 168 pixels.
+double columnWidth(int c, bool wide) {
+  if (c == 0) return 80;
+  if (c == kSize - 1) return 6;
+  const int kind = c % 4;  // 0 gap, 1 and 3 inner margins, 2 text
+  return kind == 0 ? 12 : kind == 2 ? (wide ? 194 : 168) : 6;
+}
+
+void shape(CellGrid& g, bool wide, double scale) {
   g.setFocusPolicy(Qt::NoFocus);
   g.setAttribute(Qt::WA_TransparentForMouseEvents);
   g.setRowCount(kSize);
@@ -30,15 +39,8 @@ void shape(CellGrid& g, bool wide) {
   g.setDefaultTextColor(Qt::black);
   for (int c = 0; c < kSize; ++c) g.setColumnAlignment(c, Qt::AlignRight);
   for (int r = 0; r < kSize; ++r) g.setRowHeight(r, 20);
-  g.setFont(makeFont(Face::Tahoma, wide ? 10.5 : 9.5, true));
-
-  const double textWidth = wide ? 194 : 168;
-  for (int c = 0; c < kSize; ++c) {
-    const int kind = c % 4;  // 0 gap, 1 and 3 inner margins, 2 text
-    g.setColumnWidth(c, kind == 0 ? 12 : kind == 2 ? textWidth : 6);
-  }
-  g.setColumnWidth(0, 80);
-  g.setColumnWidth(kSize - 1, 6);
+  g.setFont(makeFont(Face::Tahoma, (wide ? 10.5 : 9.5) * scale, true));
+  for (int c = 0; c < kSize; ++c) g.setColumnWidth(c, columnWidth(c, wide) * scale);
   for (int r : {0, 1, 7, 9, 11, 17, 19, 20}) g.setRowHeight(r, 6);
   for (int r : {3, 5, 13, 15}) g.setRowHeight(r, 4);
 }
@@ -95,8 +97,14 @@ QString wholeNumberText(const std::string& text) {
   return QString::fromStdString(number.empty() ? std::string("0") : number);
 }
 
-void fillResultsList(CellGrid& g, pugi::xml_node stageElement, bool wide) {
-  shape(g, wide);
+double resultsListWidth(bool wide) {
+  double width = 0;
+  for (int c = 0; c < kSize; ++c) width += columnWidth(c, wide);
+  return width;
+}
+
+void fillResultsList(CellGrid& g, pugi::xml_node stageElement, bool wide, double scale) {
+  shape(g, wide, scale);
   for (int n = 1; n <= kQuestionsPerStage; ++n) {
     const pugi::xml_node q = questionElement(stageElement, n);
     const int column = blockColumn(n) + 2;
@@ -114,7 +122,7 @@ void fillResultsList(CellGrid& g, pugi::xml_node stageElement, bool wide) {
   g.setText(CellRange(16, 0), QStringLiteral("QUESTION"));
   g.setText(CellRange(8, 0), QStringLiteral("ANSWER"));
   g.setText(CellRange(18, 0), QStringLiteral("ANSWER"));
-  g.setCellFont(CellRange(0, 0, kSize - 1, 0), makeFont(Face::Tahoma, 10, true));
+  g.setCellFont(CellRange(0, 0, kSize - 1, 0), makeFont(Face::Tahoma, 10 * scale, true));
 }
 
 }  // namespace tessarin

@@ -5,15 +5,11 @@
 #include "platform/user_locale.h"
 #include "results/results_list.h"
 #include "results/score_grid.h"
+#include "skin/screen_fit.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
 
 namespace tessarin {
-
-namespace {
-// Start windows at least this wide inside get the wide question blocks.
-constexpr int kWideStartWindow = 1280;
-}  // namespace
 
 ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : SkinnedScreen(&owner) {
   gScore_ = new CellGrid(this);
@@ -21,15 +17,20 @@ ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : Ski
   btnFinish_ = new SkinButton(QStringLiteral("FINISH"), this);
   gScore_->setAccessibleName(QStringLiteral("SCORE"));
   gTumSorular_->setAccessibleName(QStringLiteral("Questions"));
+  btnHistory_ = new SkinButton(QStringLiteral("HISTORY"), this);
   btnFinish_->clearHoverFlag();
+  btnHistory_->clearHoverFlag();
   connect(btnFinish_, &SkinButton::clicked, this, &ResultsWindow::closeResults);
+  connect(btnHistory_, &SkinButton::clicked, this, &ResultsWindow::historyRequested);
 
   // Everything the screen shows is worked out here, once.
   const NumberFormat format = userNumberFormat();
   stageElement_ = stageElementOf(stageDoc);
   scored_ = scoreStage(stageElement_, format);
   fillScoreGrid(*gScore_, scored_, format);
-  fillResultsList(*gTumSorular_, stageElement_, owner.width() >= kWideStartWindow);
+  // The screen is as wide as its owner; on a narrow one the grid shrinks to stand whole in it.
+  const bool wide = owner.width() >= kWideStartWindow;
+  fillResultsList(*gTumSorular_, stageElement_, wide, resultsFit(owner.width(), resultsListWidth(wide)));
   const QSize list = gTumSorular_->contentSize();
   listGridWidth_ = static_cast<std::int16_t>(list.width());
   listGridHeight_ = static_cast<std::int16_t>(list.height());
@@ -52,6 +53,7 @@ void ResultsWindow::paintScreen() {
                        .gScore = gScore_,
                        .gTumSorular = gTumSorular_,
                        .btnFinish = btnFinish_,
+                       .btnHistory = btnHistory_,
                        .listGridWidth = listGridWidth_,
                        .listGridHeight = listGridHeight_});
 }

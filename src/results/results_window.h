@@ -15,8 +15,8 @@ class SkinButton;
 // frmTessarin_Fin: the results screen of a finished stage. It stands over the start window,
 // 25 pixels lower, shows the score, the maximum and used time (gScore) and every question with
 // its correct quotient and the user's answer (gTumSorular), and returns to the start screen on
-// FINISH. Everything it shows is computed once, when it loads; a new one is loaded for every
-// finished stage.
+// FINISH; HISTORY, beside it, asks for the history screen. Everything it shows is computed once, when it loads; a new
+// one is loaded for every finished stage.
 class ResultsWindow : public SkinnedScreen {
   Q_OBJECT
  public:
@@ -48,10 +48,13 @@ class ResultsWindow : public SkinnedScreen {
   CellGrid* gScore() const { return gScore_; }
   CellGrid* gTumSorular() const { return gTumSorular_; }
   SkinButton* btnFinish() const { return btnFinish_; }
+  SkinButton* btnHistory() const { return btnHistory_; }
 
  signals:
   // FINISH: the start screen is to come back.
   void backToStart();
+  // HISTORY: the history screen is to open over this one.
+  void historyRequested();
 
  private:
   pugi::xml_node stageElement_;
@@ -62,6 +65,7 @@ class ResultsWindow : public SkinnedScreen {
   CellGrid* gScore_ = nullptr;
   CellGrid* gTumSorular_ = nullptr;
   SkinButton* btnFinish_ = nullptr;
+  SkinButton* btnHistory_ = nullptr;
 };
 
 }  // namespace tessarin

@@ -72,6 +72,7 @@ void layOutResultsScreen(const ResultsLayout& l) {
                              l.listGridHeight);
   const QRect list = l.gTumSorular->geometry();
   l.btnFinish->setGeometry(roundEven((w - 150) / 2), list.top() + list.height() + 50, 150, 50);
+  if (l.btnHistory) l.btnHistory->setGeometry(l.btnFinish->x() + 150 + 30, l.btnFinish->y(), 150, 50);
   screen.refresh();
   screen.setPersistentDrawing(false);
   drawControlFrame(screen, *l.gTumSorular);

@@ -32,6 +32,7 @@ struct ResultsLayout {
   QWidget* gScore = nullptr;
   QWidget* gTumSorular = nullptr;
   QWidget* btnFinish = nullptr;
+  QWidget* btnHistory = nullptr;  // 30 pixels right of FINISH, when there is one
   int listGridWidth = 0;
   int listGridHeight = 0;
 };

@@ -1,7 +1,9 @@
 #include "skin/skin_button.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "platform/fonts.h"
 #include "skin/colours.h"
@@ -150,7 +152,35 @@ void SkinButton::press() {
 
 void SkinButton::focusInEvent(QFocusEvent* event) {
   PictureArea::focusInEvent(event);
+  if (keyboardReachable_) update();
   emit gotFocus();
+}
+
+void SkinButton::focusOutEvent(QFocusEvent* event) {
+  PictureArea::focusOutEvent(event);
+  if (keyboardReachable_) update();
+}
+
+void SkinButton::setKeyboardReachable(bool reachable) {
+  keyboardReachable_ = reachable;
+  setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void SkinButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (keyboardReachable_ && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    press();
+    return;
+  }
+  PictureArea::keyPressEvent(event);
+}
+
+void SkinButton::paintEvent(QPaintEvent* event) {
+  PictureArea::paintEvent(event);
+  if (!keyboardReachable_ || !hasFocus()) return;
+  QPainter p(this);
+  p.setPen(QPen(QColor(colours::captionNormal), 1, Qt::DotLine));
+  p.drawRect(rect().adjusted(8, 6, -9, -7));
 }
 
 }  // namespace tessarin

@@ -19,8 +19,10 @@ namespace tessarin {
 // The normal look is the persistent image (painted on every resize), so any repaint by the window
 // system shows it; the hover and pressed looks are passing drawings.
 //
-// The button never takes the keyboard focus by clicking or tabbing; when it is given the focus
-// anyway it emits gotFocus(), which a form connects to pass the focus on.
+// By default the button never takes the keyboard focus by clicking or tabbing; when it is given
+// the focus anyway it emits gotFocus(), which a form connects to pass the focus on. A button made
+// keyboard-reachable takes the focus with Tab, shows it with a dotted frame inside its bar, and
+// Space or Enter press it.
 //
 // Screen readers see it as a push button named by its caption (SkinButtonAccessible).
 class SkinButton : public PictureArea {
@@ -47,6 +49,10 @@ class SkinButton : public PictureArea {
   // Makes the normal look the persistent image and shows it.
   void paintNormalLook();
 
+  // Lets Tab reach the button and Space or Enter press it.
+  void setKeyboardReachable(bool reachable);
+  bool keyboardReachable() const { return keyboardReachable_; }
+
   // The button's action without the pointer (a screen reader's press): the normal look, the
   // hover flag 0, then clicked().
   void press();
@@ -63,6 +69,9 @@ class SkinButton : public PictureArea {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool holdsCapture() const;
@@ -73,6 +82,7 @@ class SkinButton : public PictureArea {
   double fontPoints_ = kInitialFontPoints;
   std::uint8_t hoverFlag_ = 0;
   bool leftPressedHere_ = false;
+  bool keyboardReachable_ = false;
 };
 
 // The three looks of a button, each a bar of its own in the template.

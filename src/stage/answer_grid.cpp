@@ -1,5 +1,6 @@
 #include "stage/answer_grid.h"
 
+#include <cmath>
 #include <optional>
 
 #include "drill/stage_model.h"
@@ -27,15 +28,17 @@ void AnswerGrid::setUp() {
   const int d = stage_.model().dividendDigits();
   g.setColumnCount(d + 2);
   g.setRowCount(9);
+  // Shrunk columns stay whole pixels, so every digit column is as wide as the markers' pitch.
+  const double scale = stage_.layoutScale();
+  const double digitWidth = std::floor(kDigitWidth * scale);
+  const double edgeWidth = std::floor(kEdgeWidth * scale);
   for (int c = 0; c < d + 2; ++c) {
     g.setColumnAlignment(c, Qt::AlignHCenter);
-    g.setColumnWidth(c, 34);
+    g.setColumnWidth(c, c == 0 || c == d + 1 ? edgeWidth : digitWidth);
   }
   for (int r = 0; r < 9; ++r) g.setRowHeight(r, 34);
-  g.setColumnWidth(0, 6);
-  g.setColumnWidth(d + 1, 6);
   for (int r : {0, 2, 3, 5, 6, 8}) g.setRowHeight(r, 6);
-  g.setFont(makeFont(Face::Tahoma, 22, true));
+  g.setFont(makeFont(Face::Tahoma, 22 * scale, true));
   g.setDefaultTextColor(Qt::black);
   g.setDefaultBackground(kGridColour);
   g.setOutsideColor(kGridColour);

@@ -14,12 +14,19 @@ class AnswerGrid {
  public:
   explicit AnswerGrid(StageWindow& stage);
 
-  // Columns, rows, rules, fonts and backgrounds; once per stage.
+  // Columns and font (shrunk by the stage's layout factor), rows, rules and backgrounds; once
+  // per stage.
   void setUp();
   // Ends the edit, fills the division with the current question and shows its answer cells.
   void showQuestion();
   // Shows the answer cells and the cursor as the model has them, and goes on editing.
   void showAnswer();
+
+  // Before any shrinking: the digit columns are 34 pixels wide, the two edge columns 6.
+  static constexpr int kDigitWidth = 34;
+  static constexpr int kEdgeWidth = 6;
+  // Width of all d + 2 columns before any shrinking (the frame not included).
+  static int naturalCellsWidth(int d) { return kDigitWidth * d + 2 * kEdgeWidth; }
 
  private:
   void wireHandlers();

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "assets/asset_names.h"
 #include "drill/stage_model.h"
@@ -38,10 +40,13 @@ void MarkerBox::setMarked(bool set) {
 void MarkerBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (!set_) return;
-  // The marker picture keeps clear of the edges, so it never covers the border.
+  // The marker picture keeps clear of the edges, so it never covers the border; in a shrunk
+  // marker it shrinks with the box.
   static const QPixmap* const image = new QPixmap(QString::fromLatin1(assets::markerImage));
+  const int side = std::min({image->width(), width(), height()});
   QPainter p(this);
-  p.drawPixmap((width() - image->width()) / 2, (height() - image->height()) / 2, *image);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(QRect((width() - side) / 2, (height() - side) / 2, side, side), *image);
 }
 
 void MarkerBox::mousePressEvent(QMouseEvent* event) {
@@ -63,6 +68,7 @@ ColumnMarkers::ColumnMarkers(StageWindow& stage) : stage_(stage) {}
 void ColumnMarkers::create(int count) {
   for (MarkerBox* box : boxes_) delete box;
   boxes_.clear();
+  size_ = static_cast<int>(std::floor(kSize * stage_.layoutScale()));
   for (int i = 0; i < count; ++i) {
     auto* box = new MarkerBox(stage_.pSoruAlt(), i);
     box->onClick = [this](int index) { stage_.render(stage_.model().clickMarker(index)); };
@@ -72,12 +78,12 @@ void ColumnMarkers::create(int count) {
 }
 
 void ColumnMarkers::place() {
-  const QRect grid = stage_.gSoru()->geometry();
-  int left = grid.left() + grid.width() - 8 - 32;
-  const int top = grid.top() - 40;
+  const CellGrid& grid = *stage_.gSoru();
+  const int top = grid.y() - 40 + (kSize - size_) / 2;
   for (MarkerBox* box : boxes_) {
-    box->setGeometry(left, top, 32, 32);
-    left -= 34;
+    // Marker i stands over column D - i, the rightmost digit column for marker 0.
+    const QRect column = grid.cellRect(1, count() - box->index());
+    box->setGeometry(grid.x() + column.left() + (column.width() - size_) / 2, top, size_, size_);
   }
 }
 

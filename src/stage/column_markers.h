@@ -36,9 +36,11 @@ class ColumnMarkers {
  public:
   explicit ColumnMarkers(StageWindow& stage);
 
-  // Creates the D markers (once per stage) and shows them.
+  // Creates the D markers (once per stage) and shows them; they are 32 pixels square, shrunk by
+  // the stage's layout factor.
   void create(int count);
-  // Places the markers over the answer grid's digit columns.
+  // Places each marker centred over its digit column of the answer grid, 10 pixels below the
+  // answer area's top (a shrunk marker keeps the same centre).
   void place();
   // Draws the markers and the column highlights as the model has them.
   void show();
@@ -48,7 +50,9 @@ class ColumnMarkers {
 
  private:
   StageWindow& stage_;
+  static constexpr int kSize = 32;
   std::vector<MarkerBox*> boxes_;
+  int size_ = kSize;
 };
 
 }  // namespace tessarin

@@ -32,7 +32,8 @@ void QuestionList::setUp() {
   g.setFocusPolicy(Qt::NoFocus);
   g.setColumnCount(21);
   g.setRowCount(15);
-  g.setFont(makeFont(Face::Tahoma, 11.25, true));
+  const double scale = stage_.layoutScale();
+  g.setFont(makeFont(Face::Tahoma, 11.25 * scale, true));
   g.setDefaultTextColor(kListText);
   g.setDefaultBackground(kListColour);
   g.setOutsideColor(kListColour);
@@ -40,11 +41,8 @@ void QuestionList::setUp() {
   for (int r = 0; r < 15; ++r) g.setRowHeight(r, 21);
   for (int c = 0; c < 21; ++c) {
     g.setColumnAlignment(c, Qt::AlignRight);
-    const int kind = c % 4;
-    g.setColumnWidth(c, kind == 0 ? 12.0 : kind == 2 ? (180.0 - d) * d / 15.0 : 6.0);
+    g.setColumnWidth(c, columnWidth(c, d) * scale);
   }
-  g.setColumnWidth(0, 6);
-  g.setColumnWidth(20, 6);
   for (int r : {0, 1, 6, 8, 13, 14}) g.setRowHeight(r, 6);
   for (int r : {3, 10}) g.setRowHeight(r, 4);
 
@@ -66,6 +64,18 @@ void QuestionList::setUp() {
     colourBlock(n, false);
     g.setData(CellRange(r + 1, c + 1, r + 6, c + 3), n);
   }
+}
+
+double QuestionList::columnWidth(int c, int d) {
+  if (c == 0 || c == 20) return 6;
+  const int kind = c % 4;
+  return kind == 0 ? 12.0 : kind == 2 ? (180.0 - d) * d / 15.0 : 6.0;
+}
+
+double QuestionList::naturalWidth(int d) {
+  double width = 0;
+  for (int c = 0; c < 21; ++c) width += columnWidth(c, d);
+  return width;
 }
 
 void QuestionList::colourBlock(int n, bool current) {

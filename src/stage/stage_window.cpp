@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "settings/settings_file.h"
 #include "skin/colours.h"
+#include "skin/screen_fit.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
 #include "stage/answer_grid.h"
@@ -45,7 +46,10 @@ StageWindow::StageWindow(StageModel& model, StartWindow& start, pugi::xml_docume
   btnBack_->clearHoverFlag();
   btnFinish_->clearHoverFlag();
   model_.setUp(readSettings(start_.settingsDoc()), stageDoc);
-  markers_->create(model_.dividendDigits());
+  // The screen is as wide as the start window it stands over.
+  const int d = model_.dividendDigits();
+  layoutScale_ = stageFit(start_.width(), QuestionList::naturalWidth(d), AnswerGrid::naturalCellsWidth(d));
+  markers_->create(d);
   questionList_->setUp();
   listGridWidth_ = gTumSorular_->contentSize().width();
   answerGrid_->setUp();

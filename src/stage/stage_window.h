@@ -67,6 +67,10 @@ class StageWindow : public SkinnedScreen {
   int listGridWidth() const { return listGridWidth_; }
   int questionGridWidth() const { return questionGridWidth_; }
   int questionGridHeight() const { return questionGridHeight_; }
+  // The factor by which the question list, the answer grid (their columns and fonts) and the
+  // markers are shrunk so that the stage block and its buttons stand whole in a narrow window:
+  // 1 wherever they fit as they are.
+  double layoutScale() const { return layoutScale_; }
 
   // Draws what a key or a click changed in the model.
   void render(StageChange change);
@@ -117,6 +121,7 @@ class StageWindow : public SkinnedScreen {
   int listGridWidth_ = 0;
   int questionGridWidth_ = 0;
   int questionGridHeight_ = 0;
+  double layoutScale_ = 1.0;
 
   std::unique_ptr<ConfirmationBox> confirmationBox_;
   std::unique_ptr<AnswerGrid> answerGrid_;

@@ -47,7 +47,7 @@ int indexOf(const QComboBox* list, int position) { return (position >= 0 && posi
 
 SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {
   setBackgroundColor(kPanelColour);
-  // The labels, lists and "START" take the panel's font, Tahoma 12 points bold, as they are made:
+  // The labels, lists and buttons take the panel's font, Tahoma 12 points bold, as they are made:
   // a font set on a list afterwards would make it build its drop-down at once, before the
   // window's first picture.
   setFont(makeFont(Face::Tahoma, 12, true));
@@ -65,11 +65,14 @@ SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {
   nameBy(cmbConTime_, lbBilgi_[2]);
   btnStart_ = new QPushButton(QStringLiteral("START"), this);
   btnStart_->resize(175, 45);
+  btnHistory_ = new QPushButton(QStringLiteral("HISTORY"), this);
+  btnHistory_->resize(btnStart_->size());
   // Tab goes down the panel as it reads: direction, type, clock, concentration, START.
   setTabOrder(cmbGirisYonu_, cmbSoruTipi_);
   setTabOrder(cmbSoruTipi_, cmbTimer_);
   setTabOrder(cmbTimer_, cmbConTime_);
   setTabOrder(cmbConTime_, btnStart_);
+  setTabOrder(btnStart_, btnHistory_);
 }
 
 void SettingsPanel::showChoices(const SettingsChoices& choices) {
@@ -98,6 +101,7 @@ void SettingsPanel::layOut() {
   const int pw = width();
   const int ph = height();
   btnStart_->setGeometry((pw - 175) / 2, ph - 60, 175, 45);
+  btnHistory_->setGeometry(btnStart_->x() + btnStart_->width() + 20, btnStart_->y(), 175, 45);
   // The centre line of "START": its left ((PW - 175) / 2) plus half its width.
   const int c = qRound(pw / 2.0);
   // From the bottom up: concentration, clock, question type, entry direction.

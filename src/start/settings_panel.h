@@ -11,8 +11,9 @@ class QPushButton;
 
 namespace tessarin {
 
-// picAyarlar: the start window's panel with the four choices and "START". Labels stand
-// right-aligned against the centre line of "START", the lists left-aligned on it.
+// picAyarlar: the start window's panel with the four choices, "START" and "HISTORY". Labels stand
+// right-aligned against the centre line of "START", the lists left-aligned on it; "HISTORY", drawn
+// like "START", stands 20 pixels right of it.
 class SettingsPanel : public PictureArea {
   Q_OBJECT
  public:
@@ -25,6 +26,8 @@ class SettingsPanel : public PictureArea {
   SettingsChoices currentChoices() const;
 
   QPushButton* startButton() const { return btnStart_; }
+  // "HISTORY", right of "START" on the same line; opens the training history.
+  QPushButton* historyButton() const { return btnHistory_; }
   QComboBox* entryDirectionList() const { return cmbGirisYonu_; }
   QComboBox* questionTypeList() const { return cmbSoruTipi_; }
   QComboBox* timerList() const { return cmbTimer_; }
@@ -44,6 +47,7 @@ class SettingsPanel : public PictureArea {
   QComboBox* cmbTimer_ = nullptr;
   QComboBox* cmbConTime_ = nullptr;
   QPushButton* btnStart_ = nullptr;
+  QPushButton* btnHistory_ = nullptr;
 };
 
 }  // namespace tessarin

@@ -53,6 +53,7 @@ StartWindow::StartWindow(std::filesystem::path folder) : SkinnedScreen(nullptr),
   lbKucukURLGolge_ = makeAddressLabel(this, QColor(colours::addressShadow));
   lbKucukURL_ = makeAddressLabel(this, Qt::black);
   connect(picAyarlar_->startButton(), &QPushButton::clicked, this, &StartWindow::onStart);
+  connect(picAyarlar_->historyButton(), &QPushButton::clicked, this, &StartWindow::onHistory);
 }
 
 StartWindow::~StartWindow() { delete frmZFon_.data(); }
@@ -175,6 +176,14 @@ void StartWindow::onStart() {
   stageActive_ = 1;
   storeSettings(settingsDoc_, picAyarlar_->currentChoices(), folder_);  // a failed write changes nothing shown
   emit stageRequested(screenGeometry());
+  temelYarismaEkraniCiz();
+}
+
+void StartWindow::onHistory() {
+  // The history stands over this window as a stage does: the stage look, and "START" out of reach.
+  if (stageActive_ != 0) return;
+  stageActive_ = 1;
+  emit historyRequested(screenGeometry(), picAyarlar_->currentChoices().questionType);
   temelYarismaEkraniCiz();
 }
 

@@ -71,6 +71,8 @@ class StartWindow : public SkinnedScreen {
   void programEnded();
   // "START": the choices are stored; the stage screen is to open at this geometry.
   void stageRequested(const QRect& geometry);
+  // "HISTORY": the history screen is to open at this geometry, showing the chosen question type.
+  void historyRequested(const QRect& geometry, int questionType);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -79,6 +81,7 @@ class StartWindow : public SkinnedScreen {
 
  private:
   void onStart();
+  void onHistory();
   void minimiseFromStrip();
   // Gives the keyboard to the screen over this window, if one is shown.
   void activateScreenOver();

@@ -19,15 +19,6 @@ using namespace tessarin::testing;
 namespace {
 bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
 
-// True once `upper` stands above `lower` in the window manager's stacking order.
-bool standsAbove(const QWidget& upper, const QWidget& lower) {
-  return waitFor([&] {
-    const auto order = stackingOrder();
-    const int u = stackIndex(order, upper), l = stackIndex(order, lower);
-    return u >= 0 && l >= 0 && u > l;
-  });
-}
-
 void clickStripArea(StartWindow& start, int area) {
   ControlStrip* strip = start.controlStrip();
   const QPoint centre(17 * (area - 1) + 9, 7);

@@ -29,12 +29,14 @@ START_SECONDS = 60  # the sanitizer build on a busy machine starts slowly
 REGIONS = [
     # (weight, left, top, right, bottom, what)
     (12, 552, 691, 726, 733, "START"),
+    (5, 747, 691, 921, 733, "HISTORY on the start window"),
     (12, 640, 532, 779, 670, "the four choice lists"),
     (14, 293, 166, 986, 365, "the question list"),
     (14, 464, 467, 819, 653, "the answer grid and column markers"),
     (8, 280, 605, 429, 653, "BACK / CANCEL"),
     (8, 851, 605, 1000, 653, "FINISH"),
     (6, 565, 630, 714, 677, "FINISH on the results screen"),
+    (3, 744, 630, 893, 677, "HISTORY on the results screen"),
     (8, 56, 333, 1222, 582, "the results grids"),
     (3, 640, 24, 920, 104, "the clock"),
     (2, 1208, 4, 1258, 19, "background, minimise and maximise areas"),
@@ -117,6 +119,9 @@ class Monkey:
         self.write_settings()
         self.runs += 1
         env = dict(os.environ)
+        # The program's own folders (and the export's file dialog) stay inside the work folder.
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+            env[name] = self.work
         log_prefix = os.path.join(self.logs, "sanitizer")
         env["ASAN_OPTIONS"] = "detect_leaks=1:halt_on_error=1:abort_on_error=0:exitcode=86:log_path=" + log_prefix
         env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1:exitcode=87:log_path=" + log_prefix

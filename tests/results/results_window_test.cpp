@@ -3,6 +3,7 @@
 // the narrow screen, and FINISH clicked with the real pointer.
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
 
 #include "assets/asset_names.h"
 #include "engine/stage_document.h"
@@ -44,16 +45,21 @@ bool allOf(const QImage& image, QColor colour) {
   return true;
 }
 
-// What the layout must give on each screen of the test run.
+// What the layout must give on each screen of the test run, by the start window's size. A
+// 1024-pixel start window has the narrow grid (1034 pixels), shrunk by 1004 / 1034 to leave 10
+// pixels each side: fonts of 9.5 x 1004 / 1034 = 9.22 points (12.3 pixels) and 9.71 points
+// (12.9 pixels) for the labels.
 struct ScreenCase {
-  int startWidth;
+  QSize start;
   QSize screen;
   QRect score, list, finish;
-  double listPoints;
+  int listPixels, labelPixels;
 };
 const ScreenCase kScreens[] = {
-    {1280, {1280, 775}, {290, 90, 700, 140}, {58, 310, 1164, 244}, {565, 604, 150, 50}, 10.5},
-    {1024, {1024, 743}, {162, 90, 700, 140}, {-5, 310, 1034, 244}, {437, 604, 150, 50}, 9.5},
+    {{1280, 800}, {1280, 775}, {290, 90, 700, 140}, {58, 310, 1164, 244}, {565, 604, 150, 50}, 14, 13},
+    {{1366, 768}, {1366, 743}, {333, 90, 700, 140}, {101, 310, 1164, 244}, {608, 604, 150, 50}, 14, 13},
+    {{1024, 768}, {1024, 743}, {162, 90, 700, 140}, {10, 310, 1004, 244}, {437, 604, 150, 50}, 12, 13},
+    {{1024, 800}, {1024, 775}, {162, 90, 700, 140}, {10, 310, 1004, 244}, {437, 604, 150, 50}, 12, 13},
 };
 }  // namespace
 
@@ -95,7 +101,7 @@ class ResultsWindowTest : public QObject {
 
   const ScreenCase* screenCase() {
     for (const ScreenCase& c : kScreens)
-      if (c.startWidth == start().width()) return &c;
+      if (c.start == start().size()) return &c;
     return nullptr;
   }
 
@@ -205,7 +211,7 @@ class ResultsWindowTest : public QObject {
 
   void placesTheGridsOnTheScreen() {
     const ScreenCase* expected = screenCase();
-    QVERIFY2(expected, "a start window width this test has no figures for");
+    QVERIFY2(expected, "a start window size this test has no figures for");
     prepareStage(240, QStringLiteral("197.3"), QStringList(10, QStringLiteral("=")));
     QVERIFY(openResults());
 
@@ -215,8 +221,13 @@ class ResultsWindowTest : public QObject {
     QCOMPARE(results_->btnFinish()->geometry(), expected->finish);
     QCOMPARE(int(results_->listGridWidth()), expected->list.width());
     QCOMPARE(int(results_->listGridHeight()), 244);
-    QCOMPARE(results_->gTumSorular()->font().pixelSize(), pointsToPixels(expected->listPoints));
-    QCOMPARE(results_->gTumSorular()->cellFont(6, 0).pixelSize(), pointsToPixels(10));
+    QCOMPARE(results_->gTumSorular()->font().pixelSize(), expected->listPixels);
+    QCOMPARE(results_->gTumSorular()->cellFont(6, 0).pixelSize(), expected->labelPixels);
+    // The whole grid on the screen, 10 pixels clear of either side; FINISH on the screen too.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QVERIFY(screen.adjusted(10, 0, -10, 0).contains(onScreen(results_->gTumSorular())));
+    QVERIFY(screen.contains(onScreen(results_->btnFinish())));
     QCOMPARE(results_->gTumSorular()->text(16, 0), QStringLiteral("QUESTION"));
     QCOMPARE(results_->gTumSorular()->text(18, 0), QStringLiteral("ANSWER"));
     // Dividend and divisor of question 10 in the last block, the result line under the divisor.

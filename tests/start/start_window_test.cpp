@@ -169,7 +169,7 @@ class StartWindowTest : public QObject {
     QVERIFY2(top >= 45 && top <= 56, qPrintable(QString::number(top)));
   }
 
-  // The panel's labels, lists, drop-down lists and "START" all read in Tahoma 12 points bold.
+  // The panel's labels, lists, drop-down lists and buttons all read in Tahoma 12 points bold.
   void panelTextsAreTahomaBold() {
     if (screen_.height() < 768) QSKIP("the program ends on this screen");
     StartFixture f;
@@ -182,6 +182,7 @@ class StartWindowTest : public QObject {
     };
     for (int i = 0; i < 4; ++i) QVERIFY(check(panel->infoLabel(i)));
     QVERIFY(check(panel->startButton()));
+    QVERIFY(check(panel->historyButton()));
     for (QComboBox* list :
          {panel->entryDirectionList(), panel->questionTypeList(), panel->timerList(), panel->concentrationTimeList()}) {
       QVERIFY(check(list));

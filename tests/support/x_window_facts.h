@@ -65,6 +65,17 @@ inline int stackIndex(const std::vector<quint64>& order, const QWidget& w) {
   return -1;
 }
 
+// True once `upper` stands above `lower` in the window manager's stacking order (within 5 s).
+inline bool standsAbove(const QWidget& upper, const QWidget& lower) {
+  return QTest::qWaitFor(
+      [&] {
+        const auto order = stackingOrder();
+        const int u = stackIndex(order, upper), l = stackIndex(order, lower);
+        return u >= 0 && l >= 0 && u > l;
+      },
+      5000);
+}
+
 inline bool netWmStateHas(const QWidget& w, const char* state) {
   return xprop(w.winId(), "_NET_WM_STATE").contains(QLatin1String(state));
 }

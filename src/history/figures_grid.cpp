@@ -1,0 +1,61 @@
+#include "history/figures_grid.h"
+
+#include "history/history_text.h"
+#include "platform/cell_grid.h"
+#include "platform/fonts.h"
+#include "skin/colours.h"
+
+namespace tessarin {
+
+namespace {
+const QString kNone = QStringLiteral("-");
+
+struct Row {
+  QString label;
+  QString value;
+  QString detail;
+};
+}  // namespace
+
+void fillFiguresGrid(CellGrid& g, const HistoryFigures& f, NumberFormat format) {
+  g.setFocusPolicy(Qt::NoFocus);
+  g.setAttribute(Qt::WA_TransparentForMouseEvents);
+  g.setRowCount(6);
+  g.setColumnCount(4);
+  g.setFont(makeFont(Face::Tahoma, 9, true));
+  g.setDefaultBackground(Qt::white);
+  g.setOutsideColor(Qt::white);
+  g.setDefaultTextColor(Qt::black);
+  g.setColumnWidth(0, 162);
+  g.setColumnWidth(1, 65);
+  g.setColumnWidth(2, 80);
+  g.setColumnWidth(3, 8);  // a margin on the right
+  g.setColumnAlignment(0, Qt::AlignRight);
+  g.setColumnAlignment(1, Qt::AlignRight);
+  g.setColumnAlignment(2, Qt::AlignRight);
+  for (int r = 0; r < 6; ++r) g.setRowHeight(r, 36);
+
+  const Row rows[] = {
+      {QStringLiteral("BEST SCORE"), f.bestScore ? historyScore(f.bestScore->value, format) : kNone,
+       f.bestScore ? historyDate(f.bestScore->when) : QString()},
+      {QStringLiteral("BEST TIME, 10 CORRECT"),
+       f.bestTimeWithTenCorrect ? historySeconds(f.bestTimeWithTenCorrect->value, format) : kNone,
+       f.bestTimeWithTenCorrect ? historyDate(f.bestTimeWithTenCorrect->when) : QString()},
+      {QStringLiteral("AVERAGE OF LAST 5"), historyAverage(f.averageOfLast5, format), QString()},
+      {QStringLiteral("AVERAGE OF LAST 12"), historyAverage(f.averageOfLast12, format), QString()},
+      {QStringLiteral("ACCURACY"), historyPercent(f.accuracy, format),
+       QStringLiteral("%1 / %2").arg(f.answersRight).arg(f.answersGiven)},
+      {QStringLiteral("STAGES THIS WEEK"), QString::number(f.stagesThisWeek), QString()},
+  };
+  for (int r = 0; r < 6; ++r) {
+    const Row& row = rows[r];
+    g.setText(CellRange(r, 0), row.label + QStringLiteral(" :"));
+    g.setText(CellRange(r, 1), row.value);
+    g.setText(CellRange(r, 2), row.detail);
+    g.setData(CellRange(r, 0, r, 3), r + 1);  // a screen reader hears each row as one item
+  }
+  g.setTextColor(CellRange(0, 0, 5, 0), QColor(colours::startTitle));
+  g.setBorder(CellRange(0, 0, 5, 3), CellGrid::InnerHorizontal, 1, QColor(colours::lightLine));
+}
+
+}  // namespace tessarin

@@ -1,0 +1,199 @@
+#include "history/history_chart.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "history/history_text.h"
+#include "platform/fonts.h"
+#include "skin/colours.h"
+
+namespace tessarin {
+
+namespace {
+
+const QColor kAxis(colours::darkLine);
+const QColor kGrid(colours::chrome);
+const QColor kLabel(colours::startTitle);
+
+// The values of an axis from 0 to its maximum, one per tick.
+std::vector<double> ticks(const AxisRange& axis) {
+  std::vector<double> values;
+  const auto count = static_cast<int>(std::lround(axis.maximum / axis.step));
+  for (int i = 0; i <= count; ++i) values.push_back(axis.step * i);
+  return values;
+}
+
+void dot(QPainter& p, QPointF at, double radius, const QColor& fill) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  p.drawEllipse(at, radius, radius);
+}
+
+void diamond(QPainter& p, QPointF at, double radius) {
+  const QPointF corners[] = {at + QPointF(0, -radius), at + QPointF(radius, 0), at + QPointF(0, radius),
+                             at + QPointF(-radius, 0)};
+  p.setPen(QPen(QColor(colours::captionLit), 1));
+  p.setBrush(QColor(HistoryChart::kBestColour));
+  p.drawPolygon(corners, 4);
+}
+
+// Where more points than pixel columns stand, each column keeps its highest and its lowest point
+// (in their order): the line looks the same and is drawn in a fraction of the time.
+std::vector<QPointF> thinned(const std::vector<QPointF>& points, double columns) {
+  if (static_cast<double>(points.size()) <= columns) return points;
+  std::vector<QPointF> kept;
+  std::size_t first = 0;
+  while (first < points.size()) {
+    const double column = std::floor(points[first].x());
+    std::size_t end = first;
+    std::size_t high = first, low = first;
+    for (; end < points.size() && std::floor(points[end].x()) == column; ++end) {
+      if (points[end].y() < points[high].y()) high = end;
+      if (points[end].y() > points[low].y()) low = end;
+    }
+    kept.push_back(points[std::min(high, low)]);
+    if (high != low) kept.push_back(points[std::max(high, low)]);
+    first = end;
+  }
+  return kept;
+}
+
+// The points joined one segment at a time: a long polyline would be stroked as one path, whose
+// outline grows with every crossing and takes seconds for a few thousand stages. Round ends only
+// where the dots are drawn too; square ones cost far less.
+void line(QPainter& p, const std::vector<QPointF>& all, double columns, const QColor& colour, double width) {
+  const std::vector<QPointF> points = thinned(all, columns);
+  if (points.size() < 2) return;
+  std::vector<QLineF> segments;
+  segments.reserve(points.size() - 1);
+  for (std::size_t i = 1; i < points.size(); ++i) segments.emplace_back(points[i - 1], points[i]);
+  const bool few = all.size() <= HistoryChart::kMostDots;
+  p.setPen(QPen(colour, width, Qt::SolidLine, few ? Qt::RoundCap : Qt::SquareCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawLines(segments.data(), static_cast<int>(segments.size()));
+}
+
+}  // namespace
+
+HistoryChart::HistoryChart(QWidget* parent) : QWidget(parent) {
+  setFont(makeFont(Face::Tahoma, 8, true));
+  setFocusPolicy(Qt::NoFocus);
+  setAccessibleName(QStringLiteral("Chart of the stages"));
+}
+
+void HistoryChart::setHistory(std::vector<ChartPoint> points, NumberFormat format) {
+  points_ = std::move(points);
+  format_ = format;
+  double bestScore = 0.0;
+  double longest = 0.0;
+  for (const ChartPoint& point : points_) {
+    bestScore = std::max(bestScore, point.score);
+    longest = std::max(longest, point.usedTime);
+  }
+  scores_ = niceAxis(bestScore);
+  times_ = niceAxis(longest);
+  update();
+}
+
+ChartScale HistoryChart::scale() const {
+  const QRectF plot(kLeftMargin, kTopMargin, width() - kLeftMargin - kRightMargin,
+                    height() - kTopMargin - kBottomMargin);
+  return ChartScale(plot, points_.size(), scores_, times_);
+}
+
+void HistoryChart::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  p.setFont(font());
+  if (points_.empty()) {
+    p.setPen(kLabel);
+    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("NO STAGE OF THIS TYPE IS RECORDED YET"));
+    return;
+  }
+  const ChartScale s = scale();
+  const QRectF plot = s.plot();
+
+  // The score grid lines and values on the left, the seconds on the right.
+  for (double value : ticks(scores_)) {
+    const double y = s.scoreY(value);
+    p.setPen(kGrid);
+    p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    p.setPen(QColor(kScoreColour));
+    p.drawText(QRectF(0, y - 8, plot.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter, historyScore(value, format_));
+  }
+  p.setPen(QColor(kTimeColour));
+  for (double value : ticks(times_)) {
+    const double y = s.timeY(value);
+    p.drawText(QRectF(plot.right() + 6, y - 8, kRightMargin - 8, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               historyScore(value, format_));
+  }
+  p.setPen(kAxis);
+  p.drawLine(plot.bottomLeft(), plot.bottomRight());
+  p.drawLine(plot.bottomLeft(), plot.topLeft());
+  p.drawLine(plot.bottomRight(), plot.topRight());
+
+  // Dates under some stages, as many as fit, always the oldest and the newest.
+  const std::size_t count = points_.size();
+  const std::size_t labels =
+      count == 1 ? 1 : std::clamp<std::size_t>(static_cast<std::size_t>(plot.width() / 120), 2, count);
+  std::size_t last = count;
+  for (std::size_t k = 0; k < labels; ++k) {
+    const std::size_t index = labels == 1 ? 0
+                                          : static_cast<std::size_t>(std::lround(static_cast<double>(k * (count - 1)) /
+                                                                                 static_cast<double>(labels - 1)));
+    if (index == last) continue;
+    last = index;
+    const double x = s.x(index);
+    p.setPen(kAxis);
+    p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
+    p.setPen(kLabel);
+    p.drawText(QRectF(x - 50, plot.bottom() + 5, 100, 16), Qt::AlignHCenter | Qt::AlignTop,
+               historyDate(points_[index].when));
+  }
+
+  std::vector<QPointF> scorePoints, timePoints, averagePoints;
+  for (std::size_t i = 0; i < count; ++i) {
+    scorePoints.push_back(s.scorePoint(i, points_[i].score));
+    timePoints.push_back(s.timePoint(i, points_[i].usedTime));
+    if (points_[i].movingAverage) averagePoints.push_back(s.scorePoint(i, *points_[i].movingAverage));
+  }
+  p.setRenderHint(QPainter::Antialiasing);
+  line(p, timePoints, plot.width(), QColor(kTimeColour), 1.5);
+  line(p, scorePoints, plot.width(), QColor(kScoreColour), 1.5);
+  line(p, averagePoints, plot.width(), QColor(kAverageColour), 2.0);
+  if (count <= kMostDots) {
+    for (const QPointF& at : timePoints) dot(p, at, 2.5, QColor(kTimeColour));
+    for (const QPointF& at : scorePoints) dot(p, at, 3.0, QColor(kScoreColour));
+    for (const QPointF& at : averagePoints) dot(p, at, 2.5, QColor(kAverageColour));
+  }
+  for (std::size_t i = 0; i < count; ++i)
+    if (points_[i].personalBest) diamond(p, scorePoints[i], 5.5);
+
+  // The legend along the top; short words where the long ones do not fit.
+  p.setRenderHint(QPainter::Antialiasing, false);
+  struct Entry {
+    QString text;
+    QString shortText;
+    QColor colour;
+  };
+  const Entry entries[] = {{QStringLiteral("SCORE"), QStringLiteral("SCORE"), QColor(kScoreColour)},
+                           {QStringLiteral("USED TIME (SEC.)"), QStringLiteral("TIME"), QColor(kTimeColour)},
+                           {QStringLiteral("AVERAGE OF LAST 5"), QStringLiteral("AVG. 5"), QColor(kAverageColour)},
+                           {QStringLiteral("PERSONAL BEST"), QStringLiteral("BEST"), QColor(kBestColour)}};
+  const QFontMetrics metrics(font());
+  double longWidth = 0;
+  for (const Entry& entry : entries) longWidth += 36 + metrics.horizontalAdvance(entry.text);
+  const bool fits = plot.left() + longWidth <= width();
+  double x = plot.left();
+  for (const Entry& entry : entries) {
+    const QString& text = fits ? entry.text : entry.shortText;
+    p.fillRect(QRectF(x, 9, 14, 8), entry.colour);
+    p.setPen(kLabel);
+    p.drawText(QPointF(x + 18, 17), text);
+    x += 18 + metrics.horizontalAdvance(text) + 18;
+  }
+}
+
+}  // namespace tessarin

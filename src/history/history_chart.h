@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <vector>
+
+#include "engine/number_format.h"
+#include "history/chart_scale.h"
+#include "journal/journal_history.h"
+
+namespace tessarin {
+
+// The history screen's chart, painted in the screen's own colours and fonts: every recorded stage
+// of one question type, oldest on the left. The score of each stage (dark blue, left axis), its
+// used time (olive, right axis, seconds), the moving average of the last five scores (red) and a
+// diamond on each personal best; the axes carry their values and, along the bottom, the dates of
+// some stages. Small histories get a dot on every stage.
+class HistoryChart : public QWidget {
+  Q_OBJECT
+ public:
+  // Space around the plot for the legend (top), the dates (bottom) and the axes' values.
+  static constexpr int kLeftMargin = 48;
+  static constexpr int kRightMargin = 56;
+  static constexpr int kTopMargin = 26;
+  static constexpr int kBottomMargin = 26;
+  // Dots stand on every stage up to this many stages.
+  static constexpr std::size_t kMostDots = 300;
+
+  static constexpr QRgb kScoreColour = 0x0B0367;
+  static constexpr QRgb kTimeColour = 0x8A8B30;
+  static constexpr QRgb kAverageColour = 0xFF0000;
+  static constexpr QRgb kBestColour = 0xF2C200;
+
+  explicit HistoryChart(QWidget* parent = nullptr);
+
+  void setHistory(std::vector<ChartPoint> points, NumberFormat format);
+  const std::vector<ChartPoint>& points() const { return points_; }
+
+  // Where the stages stand at the chart's present size.
+  ChartScale scale() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<ChartPoint> points_;
+  NumberFormat format_;
+  AxisRange scores_;
+  AxisRange times_;
+};
+
+}  // namespace tessarin

@@ -1,0 +1,244 @@
+#include "history/history_window.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSaveFile>
+#include <QTreeView>
+
+#include "engine/number_format.h"
+#include "history/figures_grid.h"
+#include "history/history_chart.h"
+#include "history/history_text.h"
+#include "history/stage_list_model.h"
+#include "history/stage_questions.h"
+#include "journal/journal_csv.h"
+#include "journal/journal_history.h"
+#include "platform/cell_grid.h"
+#include "platform/fonts.h"
+#include "platform/user_locale.h"
+#include "settings/settings_choices.h"
+#include "skin/colours.h"
+#include "skin/screen_frame.h"
+#include "skin/skin_button.h"
+
+namespace tessarin {
+
+namespace {
+// The layout, in screen pixels: the type row, then figures, list and chart side by side in one
+// band, the chosen stage's questions under them, and the two buttons under those.
+constexpr int kMargin = 30;
+constexpr int kTypeRowTop = 84;
+constexpr int kBandTop = 122;
+constexpr int kBandHeight = 216;
+constexpr int kFiguresWidth = 315;
+constexpr int kListWidth = 270;
+constexpr int kGap = 20;
+constexpr int kQuestionsTop = kBandTop + kBandHeight + 26;
+constexpr int kQuestionsHeight = 272;
+constexpr int kButtonsTop = kQuestionsTop + kQuestionsHeight + 20;
+
+QString defaultExportPath(QWidget& parent) {
+  return QFileDialog::getSaveFileName(&parent, QStringLiteral("EXPORT"), QStringLiteral("tessarin-journal.csv"),
+                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, double points) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(makeFont(Face::Tahoma, points, true));
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, QColor(colours::startTitle));
+  label->setPalette(pal);
+  return label;
+}
+}  // namespace
+
+HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
+    : SkinnedScreen(&owner), context_(std::move(context)) {
+  if (!context_.chooseExportPath) context_.chooseExportPath = defaultExportPath;
+  lbType_ = makeLabel(this, QStringLiteral("QUESTION TYPE :"), 12);
+  lbType_->adjustSize();
+  cmbType_ = new QComboBox(this);
+  cmbType_->setEditable(false);
+  cmbType_->setFont(makeFont(Face::Tahoma, 12, true));
+  for (std::string_view entry : questionTypeTexts)
+    cmbType_->addItem(QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size())));
+  cmbType_->resize(140, cmbType_->sizeHint().height());
+  cmbType_->setAccessibleName(QStringLiteral("Question Type"));
+  lbType_->setBuddy(cmbType_);
+  lbLastStage_ = makeLabel(this, QString(), 10);
+
+  gFigures_ = new CellGrid(this);
+  gFigures_->setAccessibleName(QStringLiteral("Figures"));
+
+  model_ = new StageListModel(this);
+  stageList_ = new QTreeView(this);
+  stageList_->setModel(model_);
+  stageList_->setRootIsDecorated(false);
+  stageList_->setUniformRowHeights(true);
+  stageList_->setAllColumnsShowFocus(true);
+  stageList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  stageList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  stageList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  stageList_->setFont(makeFont(Face::Tahoma, 9, true));
+  stageList_->header()->setFont(makeFont(Face::Tahoma, 9, true));
+  stageList_->header()->setStretchLastSection(false);
+  stageList_->header()->setSectionResizeMode(QHeaderView::Fixed);
+  stageList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  stageList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  stageList_->setColumnWidth(StageListModel::DateColumn, 128);
+  stageList_->setColumnWidth(StageListModel::ScoreColumn, 50);
+  stageList_->setColumnWidth(StageListModel::TimeColumn, 64);
+  stageList_->setAccessibleName(QStringLiteral("Stages"));
+  QPalette pal = stageList_->palette();
+  pal.setColor(QPalette::Highlight, QColor(colours::currentQuestion));
+  pal.setColor(QPalette::HighlightedText, Qt::black);
+  stageList_->setPalette(pal);
+
+  chart_ = new HistoryChart(this);
+  gStage_ = new CellGrid(this);
+  gStage_->setAccessibleName(QStringLiteral("Questions of the stage"));
+  gStage_->hide();
+
+  btnExport_ = new SkinButton(QStringLiteral("EXPORT"), this);
+  btnFinish_ = new SkinButton(QStringLiteral("FINISH"), this);
+  for (SkinButton* button : {btnExport_, btnFinish_}) {
+    button->clearHoverFlag();
+    button->setKeyboardReachable(true);
+  }
+  connect(btnExport_, &SkinButton::clicked, this, &HistoryWindow::exportJournal);
+  connect(btnFinish_, &SkinButton::clicked, this, &HistoryWindow::closeHistory);
+
+  // Tab goes as the screen reads: type, stages, the stage's questions, EXPORT, FINISH.
+  setTabOrder(cmbType_, stageList_);
+  setTabOrder(stageList_, gStage_);
+  setTabOrder(gStage_, btnExport_);
+  setTabOrder(btnExport_, btnFinish_);
+
+  // A stage that could not be written before is tried again now; its line says how that went.
+  RecordResult last = context_.lastRecord;
+  if (context_.journal && context_.journal->pendingStages() > 0) last = context_.journal->writeWaiting();
+  recordLine_ = QString::fromStdString(lastStageLine(last.status));
+
+  const int type = context_.questionType >= 0 && context_.questionType < cmbType_->count() ? context_.questionType : 0;
+  cmbType_->setCurrentIndex(type);
+  showType(type);
+  connect(cmbType_, &QComboBox::currentIndexChanged, this, &HistoryWindow::showType);
+  connect(stageList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { showStage(current.isValid() ? current.row() : -1); });
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+HistoryWindow* HistoryWindow::open(QWidget& owner, HistoryContext context, const QRect& geometry) {
+  auto* history = new HistoryWindow(owner, std::move(context));
+  history->setGeometry(geometry);
+  history->show();
+  history->raise();
+  history->activateWindow();
+  history->typeList()->setFocus();
+  return history;
+}
+
+void HistoryWindow::showType(int questionType) {
+  HistoryView view;
+  if (context_.journal) view = loadHistory(*context_.journal, questionType, context_.today);
+  const NumberFormat format = userNumberFormat();
+  fillFiguresGrid(*gFigures_, view.figures, format);
+  chart_->setHistory(std::move(view.chart), format);
+  model_->setStages(std::move(view.stages), format);
+  QString line = recordLine_;
+  if (line.isEmpty() && !view.status.ok())
+    line = QStringLiteral("The journal could not be read: ") +
+           QString::fromStdString(problemText(view.status.problem)) + QLatin1Char('.');
+  showMessage(line);
+  if (model_->rowCount() > 0) {
+    stageList_->setCurrentIndex(model_->index(0, 0));
+    showStage(0);
+  } else {
+    showStage(-1);
+  }
+}
+
+void HistoryWindow::showStage(int row) {
+  const auto& stages = model_->stages();
+  const std::int64_t id =
+      row >= 0 && row < static_cast<int>(stages.size()) ? stages[static_cast<std::size_t>(row)].id : 0;
+  if (id != 0 && id == shownStage_) return;  // choosing a row and making it current both land here
+  std::optional<StageRecord> stage;
+  if (id != 0 && context_.journal) stage = context_.journal->stage(id);
+  shownStage_ = stage ? id : 0;
+  if (stage) {
+    fillStageQuestions(*gStage_, *stage, parentWidget()->width(), userNumberFormat());
+    gStage_->setFocusPolicy(Qt::TabFocus);  // the results' filling leaves it out of the keyboard's way
+    gStage_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    gStage_->setAccessibleDescription(historyDateTime(stage->figures.recordedAt));
+  }
+  gStage_->setVisible(stage.has_value());
+  if (isVisible()) paintScreen();  // the questions' frame comes or goes with them
+}
+
+void HistoryWindow::showMessage(const QString& line) {
+  lbLastStage_->setText(line);
+  lbLastStage_->adjustSize();
+}
+
+void HistoryWindow::paintScreen() {
+  paintFrameAndHeader(QStringLiteral("TRAINING HISTORY"));
+  const int w = width();
+  lbType_->move(kMargin, kTypeRowTop);
+  cmbType_->move(lbType_->x() + lbType_->width() + 15, kTypeRowTop - 4);
+  lbLastStage_->move(cmbType_->x() + cmbType_->width() + 30, kTypeRowTop + 2);
+  gFigures_->setGeometry(kMargin, kBandTop, kFiguresWidth, kBandHeight);
+  stageList_->setGeometry(kMargin + kFiguresWidth + kGap, kBandTop, kListWidth, kBandHeight);
+  const int chartLeft = stageList_->x() + kListWidth + kGap;
+  chart_->setGeometry(chartLeft, kBandTop, w - kMargin - chartLeft, kBandHeight);
+  const int listWidth = gStage_->contentSize().width();
+  gStage_->setGeometry(roundEven((w - listWidth) / 2.0), kQuestionsTop, listWidth, kQuestionsHeight);
+  btnFinish_->setGeometry(roundEven((w - 150) / 2.0), kButtonsTop, 150, 50);
+  btnExport_->setGeometry(btnFinish_->x() - 150 - 30, kButtonsTop, 150, 50);
+  refresh();
+  setPersistentDrawing(false);
+  drawControlFrame(*this, *gFigures_);
+  drawControlFrame(*this, *stageList_);
+  drawControlFrame(*this, *chart_);
+  if (gStage_->isVisibleTo(this)) drawControlFrame(*this, *gStage_);
+}
+
+void HistoryWindow::exportJournal() {
+  if (!context_.journal) return;
+  const QString path = context_.chooseExportPath(*this);
+  if (path.isEmpty()) return;
+  const std::vector<StageRecord> stages = context_.journal->allStages();
+  if (!context_.journal->readStatus().ok()) {
+    showMessage(QStringLiteral("The journal could not be read: ") +
+                QString::fromStdString(problemText(context_.journal->readStatus().problem)) + QLatin1Char('.'));
+    return;
+  }
+  const std::string csv = journalCsv(stages);
+  QSaveFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
+                       file.commit();
+  const QString exported = stages.size() == 1
+                               ? QStringLiteral("1 stage exported to %1.").arg(path)
+                               : QStringLiteral("%1 stages exported to %2.").arg(stages.size()).arg(path);
+  showMessage(written ? exported : QStringLiteral("The export could not be written: %1.").arg(file.errorString()));
+}
+
+void HistoryWindow::closeHistory() {
+  emit closed();
+  unload();
+}
+
+void HistoryWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    closeHistory();
+    return;
+  }
+  SkinnedScreen::keyPressEvent(event);
+}
+
+}  // namespace tessarin

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "journal/journal.h"
+#include "journal/local_time.h"
+#include "skin/skinned_screen.h"
+
+class QComboBox;
+class QLabel;
+class QTreeView;
+
+namespace tessarin {
+
+class CellGrid;
+class HistoryChart;
+class SkinButton;
+class StageListModel;
+
+// What the history screen is opened with.
+struct HistoryContext {
+  Journal* journal = nullptr;
+  // What became of the last stage handed to the journal: a stage that was not kept gets one line.
+  RecordResult lastRecord;
+  int questionType = 0;  // shown first
+  LocalDate today;       // for the stages this week
+  // Asks where the export goes; an empty answer cancels it. Unset: the standard file dialog.
+  std::function<QString(QWidget& parent)> chooseExportPath;
+};
+
+// The history screen, in the results screen's skin: over the start window, 25 pixels lower, owned
+// by it, with the "TRAINING HISTORY" header. For one question type at a time (QUESTION TYPE list)
+// it shows the figures, the recorded stages newest first, a chart of them all, and the ten
+// questions of the stage chosen in the list (the newest at first), each with its time. EXPORT
+// writes the whole journal as CSV to a file the user chooses; FINISH (or Escape) closes the screen.
+// Everything is reachable with Tab and works with the keyboard: arrows in the lists, Space or
+// Enter on the buttons.
+class HistoryWindow : public SkinnedScreen {
+  Q_OBJECT
+ public:
+  HistoryWindow(QWidget& owner, HistoryContext context);
+  ~HistoryWindow() override;
+
+  // Loads a history screen, places it at geometry, shows it and gives it the keyboard.
+  static HistoryWindow* open(QWidget& owner, HistoryContext context, const QRect& geometry);
+
+  void paintScreen() override;
+
+  // Shows the history of a question type (0 to 8).
+  void showType(int questionType);
+  // Shows the questions of the stage in the given row of the list (0 is the newest).
+  void showStage(int row);
+  // Asks for a file and writes the journal's CSV into it.
+  void exportJournal();
+  // FINISH: closed(), then this screen unloads.
+  void closeHistory();
+
+  QComboBox* typeList() const { return cmbType_; }
+  QTreeView* stageList() const { return stageList_; }
+  const StageListModel& stages() const { return *model_; }
+  HistoryChart* chart() const { return chart_; }
+  CellGrid* gFigures() const { return gFigures_; }
+  CellGrid* gStage() const { return gStage_; }
+  QLabel* lastStageLabel() const { return lbLastStage_; }
+  SkinButton* btnExport() const { return btnExport_; }
+  SkinButton* btnFinish() const { return btnFinish_; }
+
+ signals:
+  // FINISH: the screen it came from is to come back.
+  void closed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void showMessage(const QString& line);
+
+  HistoryContext context_;
+  QString recordLine_;           // about the last stage; stays while types change
+  std::int64_t shownStage_ = 0;  // the journal's number of the stage whose questions show, 0 for none
+
+  QLabel* lbType_ = nullptr;
+  QComboBox* cmbType_ = nullptr;
+  QLabel* lbLastStage_ = nullptr;
+  CellGrid* gFigures_ = nullptr;
+  StageListModel* model_ = nullptr;
+  QTreeView* stageList_ = nullptr;
+  HistoryChart* chart_ = nullptr;
+  CellGrid* gStage_ = nullptr;
+  SkinButton* btnExport_ = nullptr;
+  SkinButton* btnFinish_ = nullptr;
+};
+
+}  // namespace tessarin

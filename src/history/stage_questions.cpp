@@ -1,0 +1,73 @@
+#include "history/stage_questions.h"
+
+#include <pugixml.hpp>
+
+#include "engine/stage_document.h"
+#include "history/history_text.h"
+#include "journal/question_review.h"
+#include "platform/cell_grid.h"
+#include "platform/fonts.h"
+#include "results/results_list.h"
+#include "skin/colours.h"
+#include "skin/screen_fit.h"
+
+namespace tessarin {
+
+namespace {
+// The bottom row of each block (rows 9 and 19) carries the times.
+int timeRow(int n) { return 10 * ((n - 1) / 5) + 9; }
+int textColumn(int n) { return 4 * ((n - 1) % 5) + 2; }
+}  // namespace
+
+QString questionTimeText(std::optional<double> timeTaken, bool slowest, NumberFormat format) {
+  if (!timeTaken) return QStringLiteral("-");
+  const QString seconds = historySeconds(*timeTaken, format) + QStringLiteral(" s");
+  return slowest ? QStringLiteral("SLOWEST ") + seconds : seconds;
+}
+
+void fillStageQuestions(CellGrid& g, const StageRecord& stage, int windowWidth, NumberFormat format) {
+  const bool wide = windowWidth >= kWideStartWindow;
+  // The results screen's filling reads a stage document; this one lives only for the filling.
+  pugi::xml_document document;
+  createStageDocument(document);
+  const pugi::xml_node element = stageElementOf(document);
+  for (int n = 1; n <= kQuestionsPerStage; ++n) {
+    const QuestionRecord& question = stage.questions[static_cast<std::size_t>(n - 1)];
+    const pugi::xml_node q = questionElement(element, n);
+    setAttributeText(q, kDividendAttribute, question.dividend);
+    setAttributeText(q, kDivisorAttribute, question.divisor);
+    setAttributeText(q, kCorrectAnswerAttribute, question.quotient);
+    setAttributeText(q, kAnswerAttribute, question.right ? question.quotient : question.answer);
+  }
+  g.setRowCount(0);  // nothing of a stage shown before stays: pictures, colours, lines
+  // On a narrow window the questions shrink as they do on the results screen.
+  fillResultsList(g, element, wide, resultsFit(windowWidth, resultsListWidth(wide)));
+
+  const auto reviews = reviewQuestions(stage);
+  g.setRowHeight(9, 20);
+  g.setRowHeight(19, 20);
+  g.setText(CellRange(9, 0), QStringLiteral("TIME"));
+  g.setText(CellRange(19, 0), QStringLiteral("TIME"));
+  g.setCellFont(CellRange(9, 0), makeFont(Face::Tahoma, 10, true));
+  g.setCellFont(CellRange(19, 0), makeFont(Face::Tahoma, 10, true));
+  for (int n = 1; n <= kQuestionsPerStage; ++n) {
+    const QuestionReview& review = reviews[static_cast<std::size_t>(n - 1)];
+    const CellRange cell(timeRow(n), textColumn(n));
+    g.setText(cell, questionTimeText(review.timeTaken, review.slowest, format));
+    if (review.slowest) g.setBackground(cell, QColor(colours::currentQuestion));
+    if (review.wrong) {
+      g.setTextColor(cell, QColor(colours::wrongAnswer));
+      const int top = timeRow(n) - 8;
+      const int left = textColumn(n) - 1;
+      g.setBorder(CellRange(top, left, top + 8, left + 2), CellGrid::Outline, 2, QColor(colours::wrongAnswer));
+    }
+  }
+  g.accessibleItemName = [](const CellGrid& grid, const CellRange& block, const QVariant& data) {
+    const QString said = resultsItemName(grid, block, data);
+    const QString time = grid.text(block.top + 8, block.left + 1);
+    const bool wrong = grid.textColor(block.top + 8, block.left + 1) == QColor(colours::wrongAnswer);
+    return said + QStringLiteral(", time ") + time + (wrong ? QStringLiteral(", wrong") : QString());
+  };
+}
+
+}  // namespace tessarin
