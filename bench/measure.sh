@@ -55,7 +55,7 @@ XML
   sleep 2
   xdotool mousemove 640 715 click 1
   sleep 2
-  echo "countdown (repaints every 10 ms):"; pidstat -u -p "$pid" 20 1 | tail -n 1
+  echo "countdown (ticks every 10 ms, repaints the digits once a second):"; pidstat -u -p "$pid" 20 1 | tail -n 1
   sleep 40
   echo "answering, clock shown (measures every 10 ms, repaints once a second):"; pidstat -u -p "$pid" 20 1 | tail -n 1
   kill "$pid"' _ "$work"

@@ -5,7 +5,8 @@
 # paints a gradient and one line of text, built and linked the same way.
 #  1. process start to the first painted window: hyperfine, medians of RUNS runs each; then the
 #     program with and without its journal once more, interleaved, as their difference is
-#     smaller than the drift of a shared machine between two blocks of runs;
+#     smaller than the drift of a shared machine between two blocks of runs (1b); and all of them
+#     taken in turn (1c);
 #  2. resident memory at the start screen (VmRSS half a second after the first paint);
 #  3. the peak during a stage: the program itself, START clicked, VmHWM after the countdown
 #     and a few seconds of the clock;
@@ -70,6 +71,25 @@ for f in glob.glob(f"{sys.argv[1]}/round*.json"):
 w, wo = statistics.median(times["tessarin"]), statistics.median(times["no-journal"])
 print(f"tessarin {w * 1000:.1f} ms, no-journal {wo * 1000:.1f} ms ({len(times['tessarin'])} runs each): "
       f"with the journal / without {w / wo:.3f}")
+PY
+
+echo "== 1c. The same, interleaved: one run of each in turn, $runs rounds after 3, medians"
+# A shared machine's load drifts over a run; taking the programs in turn gives each the same.
+python3 - "$runs" "${names[@]}" -- "${commands[@]}" <<'PY'
+import statistics, subprocess, sys, time
+args = sys.argv[1:]
+runs, names, commands = int(args[0]), args[1:args.index("--")], args[args.index("--") + 1:]
+times = {name: [] for name in names}
+for round in range(runs + 3):
+    for name, command in zip(names, commands):
+        start = time.perf_counter()
+        subprocess.run(command.split(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if round >= 3:
+            times[name].append(time.perf_counter() - start)
+bare = statistics.median(times["bare"])
+for name in names:
+    median = statistics.median(times[name])
+    print(f"{name}: median {median * 1000:.1f} ms, {median / bare:.2f} x bare")
 PY
 
 echo "== 2. Resident memory at the start screen (5 runs each, medians, KiB)"

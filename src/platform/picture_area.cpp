@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
+#include <cstring>
 
 #include "platform/accessible_factory.h"
 
@@ -57,15 +58,44 @@ void PictureArea::markDrawn(const QRect& rect) {
   update(rect);
 }
 
+void PictureArea::setDrawnText(const QString& text) {
+  if (persistent_) drawnText_ = text;
+}
+
 void PictureArea::clear() {
   if (persistent_) drawnText_.clear();
   drawingTarget().fill(background_);
   markDrawn(rect());
 }
 
+namespace {
+// A plain copy between two images of one 32-bit format at scale 1 is a copy of rows (a painter
+// costs more to set up than most of the template's small pieces cost to copy). Like the painter,
+// it takes the part of `sourceRect` that lies in the source and clips at the target's edges.
+// False when the images do not allow it.
+bool copyRows(QImage& target, const QImage& source, const QRect& sourceRect, const QPoint& dest) {
+  if (source.format() != target.format() || target.depth() != 32 || source.devicePixelRatio() != 1.0 ||
+      target.devicePixelRatio() != 1.0)
+    return false;
+  const QRect from = sourceRect & source.rect();
+  const QPoint to = dest + (from.topLeft() - sourceRect.topLeft());
+  const QRect into = QRect(to, from.size()) & target.rect();
+  if (into.isEmpty()) return true;
+  const QPoint origin = from.topLeft() + (into.topLeft() - to);
+  constexpr qsizetype kPixel = 4;
+  const auto bytes = static_cast<size_t>(into.width() * kPixel);
+  for (int y = 0; y < into.height(); ++y) {
+    const uchar* row = source.constScanLine(origin.y() + y) + origin.x() * kPixel;
+    std::memcpy(target.scanLine(into.y() + y) + into.x() * kPixel, row, bytes);
+  }
+  return true;
+}
+}  // namespace
+
 void PictureArea::copyFrom(const QImage& source, const QRect& sourceRect, const QPoint& dest) {
-  {
-    QPainter p(&drawingTarget());
+  QImage& target = drawingTarget();
+  if (!copyRows(target, source, sourceRect, dest)) {
+    QPainter p(&target);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(dest, source, sourceRect);
   }
@@ -95,15 +125,21 @@ int PictureArea::textWidth(const QString& text) const { return fontMetrics().hor
 
 int PictureArea::lineHeight() const { return fontMetrics().height(); }
 
-void PictureArea::refresh() {
-  passing_ = QImage();
-  update();
+void PictureArea::refresh() { refresh(rect()); }
+
+void PictureArea::refresh(const QRect& changed) {
+  if (passing_.isNull()) {
+    update(changed);
+  } else {
+    passing_ = QImage();  // it may cover any part of the area
+    update();
+  }
   if (drawnText_ != announcedText_) {
     announcedText_ = drawnText_;
     // Nothing is built unless a screen reader (or another client) listens.
     if (QAccessible::isActive()) {
-      QAccessibleValueChangeEvent changed(this, drawnText_);
-      QAccessible::updateAccessibility(&changed);
+      QAccessibleValueChangeEvent valueChanged(this, drawnText_);
+      QAccessible::updateAccessibility(&valueChanged);
     }
   }
 }

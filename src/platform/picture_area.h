@@ -60,9 +60,11 @@ class PictureArea : public QWidget {
   void fillRect(const QRect& rect, const QColor& colour);
 
   // The image that drawing goes into now: the persistent image, or the passing layer. A caller
-  // that paints into it directly calls markDrawn() with the rectangle afterwards.
+  // that paints into it directly calls markDrawn() with the rectangle afterwards, and
+  // setDrawnText() when what it painted into the persistent image is a text.
   QImage& drawingTarget();
   void markDrawn(const QRect& rect);
+  void setDrawnText(const QString& text);
 
   // Forgets what was drawn with persistent drawing off and shows the persistent image.
   void dropPassingLooks();
@@ -73,6 +75,8 @@ class PictureArea : public QWidget {
 
   // Shows the persistent image now (and drops any passing drawing).
   void refresh();
+  // The same when only `changed` (area pixels) of the persistent image differs from what is shown.
+  void refresh(const QRect& changed);
 
   const QImage& persistentImage() const { return image_; }
 

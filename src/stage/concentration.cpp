@@ -5,7 +5,6 @@
 #include "drill/stage_model.h"
 #include "platform/cell_grid.h"
 #include "skin/skin_button.h"
-#include "stage/shadowed_text.h"
 #include "stage/stage_clock.h"
 #include "stage/stage_window.h"
 
@@ -19,8 +18,24 @@ void Concentration::paintNumber(const QString& text) {
   shown_ = text;
   PictureArea& area = *stage_.picConcentration();
   area.setPersistentDrawing(true);
-  paintShadowedText(area, text, text);
-  area.refresh();
+  QImage& image = area.drawingTarget();
+  const ShadowedTextPicture::Look look{area.size(), area.font(), area.backgroundColor(), image.devicePixelRatio(),
+                                       image.format()};
+  const bool sameLook = digits_.rendered() && digits_.look() == look;
+  if (!sameLook || digits_.text() != text) {
+    QRect changed = area.rect();
+    if (sameLook) {
+      // Only the number changed: the old digits' box becomes background, the new one is copied in.
+      changed = digits_.areaBox();
+      digits_.eraseFrom(image);
+    } else {
+      area.clear();  // the first number, or a new size or font: the whole area
+    }
+    digits_.render(text, look);
+    digits_.drawInto(image);
+    area.setDrawnText(text);
+    area.refresh(changed | digits_.areaBox());
+  }
   area.setPersistentDrawing(false);
 }
 

@@ -2,12 +2,18 @@
 
 #include <QString>
 
+#include "stage/shadowed_text_picture.h"
+
 namespace tessarin {
 
 class StageWindow;
 
-// The concentration countdown on screen: the model's countdown number, large over the stage,
-// repainted on every 10 ms tick; at zero it hands over to the stage clock and the answer entry.
+// The concentration countdown on screen: the model's countdown number, large over the stage; at
+// zero it hands over to the stage clock and the answer entry.
+//
+// The model is asked every 10 ms, but the area changes only when the number does: the digits are
+// drawn once per number into a picture of their box, and only the old and the new box are
+// copied and shown again. What the area shows is at every tick the same as a full repaint.
 class Concentration {
  public:
   explicit Concentration(StageWindow& stage);
@@ -25,6 +31,7 @@ class Concentration {
 
   StageWindow& stage_;
   QString shown_;
+  ShadowedTextPicture digits_;
 };
 
 }  // namespace tessarin

@@ -16,7 +16,6 @@ template <std::size_t N>
 QComboBox* makeList(QWidget* parent, const std::array<std::string_view, N>& entries) {
   auto* list = new QComboBox(parent);
   list->setEditable(false);
-  list->setFont(makeFont(Face::Tahoma, 12, true));
   for (std::string_view entry : entries)
     list->addItem(QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size())));
   list->resize(140, list->sizeHint().height());
@@ -25,7 +24,6 @@ QComboBox* makeList(QWidget* parent, const std::array<std::string_view, N>& entr
 
 QLabel* makeLabel(QWidget* parent, const char* text) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
-  label->setFont(makeFont(Face::Tahoma, 12, true));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, QColor(colours::startTitle));
@@ -49,6 +47,10 @@ int indexOf(const QComboBox* list, int position) { return (position >= 0 && posi
 
 SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {
   setBackgroundColor(kPanelColour);
+  // The labels, lists and buttons take the panel's font, Tahoma 12 points bold, as they are made:
+  // a font set on a list afterwards would make it build its drop-down at once, before the
+  // window's first picture.
+  setFont(makeFont(Face::Tahoma, 12, true));
   lbBilgi_[3] = makeLabel(this, "Type the answer from :");
   lbBilgi_[0] = makeLabel(this, "Question Type :");
   lbBilgi_[1] = makeLabel(this, "Timer is enabled :");
@@ -62,10 +64,8 @@ SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {
   nameBy(cmbTimer_, lbBilgi_[1]);
   nameBy(cmbConTime_, lbBilgi_[2]);
   btnStart_ = new QPushButton(QStringLiteral("START"), this);
-  btnStart_->setFont(makeFont(Face::Tahoma, 12, true));
   btnStart_->resize(175, 45);
   btnHistory_ = new QPushButton(QStringLiteral("HISTORY"), this);
-  btnHistory_->setFont(btnStart_->font());
   btnHistory_->resize(btnStart_->size());
   // Tab goes down the panel as it reads: direction, type, clock, concentration, START.
   setTabOrder(cmbGirisYonu_, cmbSoruTipi_);

@@ -34,7 +34,6 @@ QLabel* makeAddressLabel(QWidget* parent, QColor colour) {
   label->setPalette(pal);
   label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAutoFillBackground(false);
-  label->setCursor(handPointer());
   label->adjustSize();
   return label;
 }
@@ -138,11 +137,15 @@ void StartWindow::placeWebAddress() {
 
 void StartWindow::paintEvent(QPaintEvent* event) {
   SkinnedScreen::paintEvent(event);
-  // The window icon (and the stage and results screens', which inherit it) is decoded and sent
-  // once the window is on the screen, so that it does not hold up the first picture.
+  // The window icon (and the stage and results screens', which inherit it) and the address's
+  // hand pointer are decoded and sent once the window is on the screen, so that they do not hold
+  // up the first picture.
   if (!iconRequested_) {
     iconRequested_ = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png"))); });
+    QTimer::singleShot(0, this, [this] {
+      setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+      lbKucukURL_->setCursor(handPointer());
+    });
   }
 }
 

@@ -1,5 +1,6 @@
 // The toolkit layer: persistent and passing drawing, fonts at 96 DPI.
 #include <QApplication>
+#include <QPainter>
 #include <QtTest>
 
 #include "platform/fonts.h"
@@ -72,6 +73,42 @@ class PictureAreaTest : public QObject {
     QCOMPARE(img.pixelColor(25, 25), QColor(Qt::yellow));
     QCOMPARE(img.pixelColor(29, 29), QColor(Qt::yellow));
     QCOMPARE(img.pixelColor(24, 24), QColor(Qt::white));
+  }
+
+  // Copies that reach past the source or the area: the pixels a plain painter copy gives, from a
+  // source of the area's own format and from another one.
+  void copiesMatchAPlainPainterCopy_data() {
+    QTest::addColumn<QRect>("sourceRect");
+    QTest::addColumn<QPoint>("dest");
+    QTest::newRow("inside") << QRect(3, 2, 8, 5) << QPoint(10, 12);
+    QTest::newRow("past the source's left and top") << QRect(-4, -3, 10, 8) << QPoint(6, 6);
+    QTest::newRow("past the source's right and bottom") << QRect(14, 6, 12, 9) << QPoint(2, 3);
+    QTest::newRow("past the area's right and bottom") << QRect(0, 0, 20, 10) << QPoint(25, 24);
+    QTest::newRow("past the area's left and top") << QRect(0, 0, 20, 10) << QPoint(-7, -4);
+    QTest::newRow("outside the area") << QRect(0, 0, 20, 10) << QPoint(40, 0);
+  }
+  void copiesMatchAPlainPainterCopy() {
+    QFETCH(QRect, sourceRect);
+    QFETCH(QPoint, dest);
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+      QImage source(20, 10, format);
+      for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) source.setPixelColor(x, y, QColor(12 * x, 25 * y, 200));
+      PictureArea area;
+      area.resize(30, 30);
+      area.setBackgroundColor(Qt::white);
+      area.setPersistentDrawing(true);
+      area.clear();
+      area.copyFrom(source, sourceRect, dest);
+
+      QImage expected = solid({30, 30}, Qt::white);
+      {
+        QPainter p(&expected);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(dest, source, sourceRect);
+      }
+      QCOMPARE(area.persistentImage(), expected);
+    }
   }
 
   void textLineAlignsInItsRectangle_data() {

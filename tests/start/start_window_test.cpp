@@ -1,10 +1,12 @@
 // The start window: start-up on every screen size, the settings panel, the start look, "START".
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include "assets/asset_names.h"
 #include "platform/fonts.h"
 #include "platform/screen_info.h"
 #include "start/control_strip.h"
@@ -75,8 +77,12 @@ class StartWindowTest : public QObject {
     }
     QTRY_VERIFY(f.window->settingsPanel()->startButton()->hasFocus());
     QCOMPARE(f.window->stageActive(), std::int16_t(0));
-    // The program's icon arrives once the window has painted.
+    // The program's icon and the address's hand pointer arrive once the window has painted.
     QTRY_COMPARE(f.window->windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
+    const QCursor hand = f.window->webAddressLabel()->cursor();
+    QCOMPARE(hand.shape(), Qt::BitmapCursor);
+    QCOMPARE(hand.pixmap().size(), QSize(assets::handSize, assets::handSize));
+    QCOMPARE(hand.hotSpot(), QPoint(assets::handHotSpotX, assets::handHotSpotY));
   }
 
   void panelStripAndAddressStandWhereTheyBelong() {
@@ -161,6 +167,30 @@ class StartWindowTest : public QObject {
     QVERIFY(first > 0);
     QVERIFY(qAbs((first + last) / 2 - 640) <= 2);
     QVERIFY2(top >= 45 && top <= 56, qPrintable(QString::number(top)));
+  }
+
+  // The panel's labels, lists, drop-down lists and buttons all read in Tahoma 12 points bold.
+  void panelTextsAreTahomaBold() {
+    if (screen_.height() < 768) QSKIP("the program ends on this screen");
+    StartFixture f;
+    QVERIFY(f.open());
+    SettingsPanel* panel = f.window->settingsPanel();
+    const QFont tahoma = makeFont(Face::Tahoma, 12, true);
+    const auto check = [&](const QWidget* w) {
+      const QFontInfo shown(w->font());
+      return shown.family() == tahoma.family() && shown.pixelSize() == 16 && shown.bold();
+    };
+    for (int i = 0; i < 4; ++i) QVERIFY(check(panel->infoLabel(i)));
+    QVERIFY(check(panel->startButton()));
+    QVERIFY(check(panel->historyButton()));
+    for (QComboBox* list :
+         {panel->entryDirectionList(), panel->questionTypeList(), panel->timerList(), panel->concentrationTimeList()}) {
+      QVERIFY(check(list));
+      list->showPopup();
+      QTRY_VERIFY(list->view()->isVisible());
+      QVERIFY2(check(list->view()), qPrintable(list->accessibleName()));
+      list->hidePopup();
+    }
   }
 
   void listsShowTheStoredChoicesAndStartStoresThem() {
