@@ -62,7 +62,7 @@ void drawSymbol(QPainter& p, Symbol symbol, QColor ink) {
 
 void drawGlyph(QImage& tpl, int column, int row, Symbol symbol, const Look& look) {
   using namespace regions;
-  const QImage header = tpl.copy(QRect(startTopBand.left(), stripTop, 10, glyphHeight));
+  const QImage header = cutOut(tpl, QRect(startTopBand.left(), stripTop, 10, glyphHeight));
   for (int x = 0; x < glyphWidth; x += 10)  // the header behind the button, tile by tile
     copyRegion(tpl, QPoint(column + x, row), header, QRect(0, 0, qMin(10, glyphWidth - x), glyphHeight));
   QPainter p(&tpl);

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
+#include <QtMath>
 
 #include "platform/accessible_factory.h"
 
@@ -26,9 +27,14 @@ void PictureArea::setBackgroundColor(const QColor& colour) {
 }
 
 void PictureArea::ensureImageSize() {
-  const QSize wanted = size().expandedTo(QSize(1, 1));
-  if (image_.size() == wanted) return;
+  // The image has a pixel for every device pixel, so pictures and text keep their detail on a
+  // screen with more device pixels than logical ones; drawing into it is in logical pixels.
+  const qreal ratio = devicePixelRatioF();
+  const QSize logical = size().expandedTo(QSize(1, 1));
+  const QSize wanted(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
+  if (image_.size() == wanted && image_.devicePixelRatio() == ratio) return;
   QImage grown(wanted, QImage::Format_RGB32);
+  grown.setDevicePixelRatio(ratio);
   grown.fill(background_);
   if (!image_.isNull()) {
     QPainter p(&grown);
@@ -39,8 +45,9 @@ void PictureArea::ensureImageSize() {
 }
 
 void PictureArea::ensurePassingLayer() {
-  if (passing_.size() != image_.size()) {
+  if (passing_.size() != image_.size() || passing_.devicePixelRatio() != image_.devicePixelRatio()) {
     passing_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    passing_.setDevicePixelRatio(image_.devicePixelRatio());
     passing_.fill(Qt::transparent);
   }
 }
@@ -67,7 +74,12 @@ void PictureArea::copyFrom(const QImage& source, const QRect& sourceRect, const 
   {
     QPainter p(&drawingTarget());
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(dest, source, sourceRect);
+    // sourceRect is in the source's logical pixels; a source with as many device pixels as
+    // this image is copied pixel for pixel.
+    const qreal scale = source.devicePixelRatio();
+    p.drawImage(QRectF(dest, sourceRect.size()), source,
+                QRectF(sourceRect.x() * scale, sourceRect.y() * scale, sourceRect.width() * scale,
+                       sourceRect.height() * scale));
   }
   markDrawn(QRect(dest, sourceRect.size()));
 }
@@ -109,12 +121,16 @@ void PictureArea::refresh() {
 }
 
 void PictureArea::paintEvent(QPaintEvent* event) {
+  ensureImageSize();  // the window may have moved to a screen of another pixel ratio
+  const QRect r = event->rect();
+  const qreal ratio = image_.devicePixelRatio();
+  const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
   QPainter p(this);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(event->rect(), image_, event->rect());
+  p.drawImage(QRectF(r), image_, source);
   if (!passing_.isNull()) {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(event->rect(), passing_, event->rect());
+    p.drawImage(QRectF(r), passing_, source);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "assets/asset_names.h"
 #include "drill/stage_model.h"
 #include "platform/cell_grid.h"
+#include "skin/asset_picture.h"
 #include "skin/colours.h"
 #include "skin/hand_pointer.h"
 #include "stage/stage_window.h"
@@ -38,10 +39,15 @@ void MarkerBox::setMarked(bool set) {
 void MarkerBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (!set_) return;
-  // The marker picture keeps clear of the edges, so it never covers the border.
-  static const QPixmap* const image = new QPixmap(QString::fromLatin1(assets::markerImage));
+  // The marker picture keeps clear of the edges, so it never covers the border. Each set is
+  // loaded once, when a box on a screen of its ratio first shows a marker.
+  static const QPixmap* plain = nullptr;
+  static const QPixmap* doubled = nullptr;
+  const qreal ratio = devicePixelRatioF();
+  const QPixmap*& image = assets::pictureScale(ratio) == 1 ? plain : doubled;
+  if (!image) image = new QPixmap(assetPixmap(assets::markerImage, ratio));
   QPainter p(this);
-  p.drawPixmap((width() - image->width()) / 2, (height() - image->height()) / 2, *image);
+  p.drawPixmap((width() - assets::markerSize) / 2, (height() - assets::markerSize) / 2, *image);
 }
 
 void MarkerBox::mousePressEvent(QMouseEvent* event) {

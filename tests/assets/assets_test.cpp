@@ -176,6 +176,53 @@ class AssetsTest : public QObject {
     QVERIFY2(meanDifference(tpl, a, b) <= 3.0, qPrintable(QString::number(meanDifference(tpl, a, b))));
   }
 
+  // The doubled set is the same drawing with twice the detail: halved again (each 2 x 2 block of
+  // device pixels averaged), every piece is within a small difference of the plain picture, so
+  // nothing in it moved or changed colour.
+  void doubledSetIsTheSameDrawing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("piece");
+    const QString tplName = QString::fromLatin1(assets::templatePicture);
+    QTest::newRow("start top-left") << tplName << QRect(0, 0, 50, 50);
+    QTest::newRow("start top-right") << tplName << QRect(1250, 0, 30, 60);
+    QTest::newRow("joined header") << tplName << QRect(195, 97, 257, 97);
+    QTest::newRow("clock frame") << tplName << QRect(474, 97, 205, 57);
+    QTest::newRow("strip glyphs") << tplName << QRect(89, 179, 102, 45);
+    QTest::newRow("bands and corners") << tplName << QRect(0, 760, 60, 40);
+    QTest::newRow("control frame") << tplName << QRect(544, 282, 116, 87);
+    QTest::newRow("logo") << tplName << QRect(68, 241, 435, 300);
+    QTest::newRow("banner") << tplName << QRect(728, 241, 436, 45);
+    QTest::newRow("button bars") << tplName << QRect(68, 593, 180, 150);
+    QTest::newRow("hand") << QString::fromLatin1(assets::handPointer) << QRect(0, 0, 32, 32);
+    QTest::newRow("marker") << QString::fromLatin1(assets::markerImage) << QRect(0, 0, 32, 32);
+    QTest::newRow("check mark") << QString::fromLatin1(assets::checkMark) << QRect(0, 0, 20, 20);
+  }
+  void doubledSetIsTheSameDrawing() {
+    QFETCH(QString, name);
+    QFETCH(QRect, piece);
+    const QImage plain = QImage(name).convertToFormat(QImage::Format_ARGB32);
+    const QImage doubled =
+        QImage(assets::scaledName(name.toLatin1().constData(), 2)).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(doubled.size(), plain.size() * 2);
+    double sum = 0;
+    for (int y = piece.top(); y <= piece.bottom(); ++y)
+      for (int x = piece.left(); x <= piece.right(); ++x) {
+        const QRgb p = plain.pixel(x, y);
+        const QRgb block[4] = {doubled.pixel(2 * x, 2 * y), doubled.pixel(2 * x + 1, 2 * y),
+                               doubled.pixel(2 * x, 2 * y + 1), doubled.pixel(2 * x + 1, 2 * y + 1)};
+        // Premultiplied by alpha, so the colour under a transparent pixel does not count.
+        auto channel = [&](int (*of)(QRgb)) {
+          double average = 0;
+          for (QRgb q : block) average += of(q) * qAlpha(q) / 255.0;
+          return std::abs(average / 4 - of(p) * qAlpha(p) / 255.0);
+        };
+        sum += channel(qRed) + channel(qGreen) + channel(qBlue) +
+               std::abs((qAlpha(block[0]) + qAlpha(block[1]) + qAlpha(block[2]) + qAlpha(block[3])) / 4.0 - qAlpha(p));
+      }
+    const double difference = sum / (4.0 * piece.width() * piece.height());
+    QVERIFY2(difference <= 4.0, qPrintable(QString::number(difference)));
+  }
+
   void controlFramePiecesAreDrawn() {
     const QRect pieces[] = {{562, 282, 4, 4},   {562, 365, 4, 4},   {544, 303, 4, 4},   {656, 303, 4, 4},
                             {544, 282, 10, 10}, {650, 282, 10, 10}, {544, 359, 10, 10}, {650, 359, 10, 10}};
