@@ -23,11 +23,17 @@ inline QString scaledName(const char* name, int scale) {
   return n;
 }
 
-// The 1280 x 800 template all screens copy their frame, header, strip glyphs,
-// clock frame, control borders and buttons from (24-bit, no alpha).
+// The template all screens copy their frame, header, strip glyphs, clock frame, control borders
+// and buttons from (24-bit, no alpha): the sheet of the blocks of the template's drawing that hold
+// those pieces (src/skin/template_regions.h says where each lies).
 inline constexpr char templatePicture[] = ":/assets/template.png";
-inline constexpr int templateWidth = 1280;
-inline constexpr int templateHeight = 800;
+inline constexpr int templateWidth = 700;
+inline constexpr int templateHeight = 389;
+
+// The whole 1280 x 800 drawing the sheet is cut from, with every piece at its place in it (also
+// in both sets). Not part of the program: the library tessarin_template_drawing embeds it for
+// the tests, which compare the screens with it.
+inline constexpr char templateDrawing[] = ":/drawing/template.png";
 
 // The template of the doubled set is only in PNG form: it is decoded when a screen first needs it
 // and never on a screen of ratio 1.

@@ -21,8 +21,11 @@ void drawButtonBars(QImage& tpl);
 void drawLogo(QImage& tpl);
 void drawBanner(QImage& tpl);
 
-// The whole 1280 x 800 template (opaque, 24-bit), at `scale` device pixels a pixel.
+// The template's whole 1280 x 800 drawing (opaque, 24-bit), at `scale` device pixels a pixel.
 QImage drawTemplate(int scale);
+// The sheet the program keeps: the blocks of the drawing that hold the pieces it copies, at the
+// drawing's scale (regions::sheetBlocks).
+QImage cutSheet(const QImage& drawing);
 // The small pictures at `scale` device pixels a pixel.
 QImage drawHandPointer(int scale);
 QImage drawMarker(int scale);

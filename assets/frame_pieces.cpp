@@ -121,7 +121,7 @@ void drawNamePlate(QImage& image) {
 
 // Pieces shared by every look: side and bottom bands and the bottom corners.
 void copySharedPieces(QImage& tpl, const QImage& window) {
-  using namespace regions;
+  using namespace regions::drawing;
   copyRegion(tpl, leftBand.topLeft(), window, QRect(0, 300, 20, 10));
   copyRegion(tpl, rightBand.topLeft(), window, QRect(windowWidth - 20, 300, 20, 10));
   copyRegion(tpl, bottomBand.topLeft(), window, QRect(600, windowHeight - 20, 10, 20));
@@ -132,7 +132,7 @@ void copySharedPieces(QImage& tpl, const QImage& window) {
 }  // namespace
 
 void drawFramePieces(QImage& tpl) {
-  using namespace regions;
+  using namespace regions::drawing;
   QImage start = renderWindow(scaleOf(tpl), startHeaderRows);
   drawEmblem(start, QPointF(24, 20), 13);
   copyRegion(tpl, startTopBand.topLeft(), start, QRect(600, 0, 10, startTopBand.height()));
@@ -158,7 +158,7 @@ void drawFramePieces(QImage& tpl) {
 }
 
 void drawClockFrame(QImage& tpl) {
-  using namespace regions;
+  using namespace regions::drawing;
   // Drawn for a 1280-pixel screen, where the frame spans x = 630 to 929 and screen rows
   // 26 to 82. The frame hangs from the header as a tab in the frame colour, the clock's
   // own face colour, so the clock area placed over its middle blends in.

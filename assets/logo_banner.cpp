@@ -25,7 +25,7 @@ void drawCentredText(QPainter& p, const QString& text, const QFont& font, qreal 
 }  // namespace
 
 void drawLogo(QImage& tpl) {
-  using regions::logo;
+  using regions::drawing::logo;
   QImage image = filledImage(logo.width(), logo.height(), screenBackground, scaleOf(tpl));
   const QRectF panel(4.5, 2.5, logo.width() - 9, logo.height() - 9);
   dropShadow(image, roundedRect(panel, 20), QPointF(1.5, 3), 45);
@@ -49,7 +49,7 @@ void drawLogo(QImage& tpl) {
 }
 
 void drawBanner(QImage& tpl) {
-  using regions::banner;
+  using regions::drawing::banner;
   QImage image = filledImage(banner.width(), banner.height(), screenBackground, scaleOf(tpl));
   const QRectF ribbon(1.5, 3.5, banner.width() - 3, banner.height() - 8);
   const QPainterPath shape = roundedRect(ribbon, 18);

@@ -13,7 +13,7 @@ namespace tessarin::assetgen {
 
 namespace {
 
-using namespace regions;
+using namespace regions::drawing;
 
 struct Look {
   QRect band;

@@ -3,10 +3,13 @@
 #include <QResource>
 
 #include "assets/asset_names.h"
+#include "skin/template_regions.h"
 
 namespace tessarin {
 
 namespace {
+static_assert(assets::templateWidth == regions::sheetWidth && assets::templateHeight == regions::sheetHeight);
+
 QImage loadPlain() {
   // The raw pixels are shown where they lie in the program's resources: no decoding, no copy.
   const QResource raw(QString::fromLatin1(assets::templatePixels));

@@ -4,7 +4,7 @@
 // are no more blurred than at ratio 1.
 //
 // The ratio-1 side of each comparison is what ratio 1 shows, measured in the same process: the
-// plain template itself (the ratio-1 screens copy it pixel for pixel), and the answer grid
+// template's plain drawing itself (the ratio-1 screens copy it pixel for pixel), and the answer grid
 // rendered into an image of device pixel ratio 1 (the grid draws its text straight into whatever
 // it paints on).
 #include <QApplication>
@@ -23,6 +23,7 @@
 #include "skin/template_regions.h"
 #include "support/stage_fixture.h"
 #include "support/start_window_fixture.h"
+#include "support/template_drawing.h"
 
 using namespace tessarin;
 using namespace tessarin::testing;
@@ -82,9 +83,9 @@ QImage onScreen(const QWidget* w) {
 }
 
 // True when the block of a device-pixel shot at logical `at` shows the logical rectangle `rect`
-// of the doubled template device pixel for device pixel.
+// of the template's doubled drawing device pixel for device pixel.
 bool showsDoubled(const QImage& shot, QPoint at, QRect rect) {
-  const QImage& t = templatePicture(2);
+  const QImage& t = templateDrawing(2);
   for (int dy = 0; dy < 2 * rect.height(); ++dy)
     for (int dx = 0; dx < 2 * rect.width(); ++dx)
       if (shot.pixel(2 * at.x() + dx, 2 * at.y() + dy) != t.pixel(2 * rect.x() + dx, 2 * rect.y() + dy)) return false;
@@ -110,7 +111,7 @@ class HighDpiTest : public QObject {
   void pictureSetsFollowTheRatio_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("plainSize");
-    QTest::newRow("template") << QString() << QSize(1280, 800);
+    QTest::newRow("template") << QString() << QSize(assets::templateWidth, assets::templateHeight);
     QTest::newRow("hand") << QString::fromLatin1(assets::handPointer) << QSize(32, 32);
     QTest::newRow("marker") << QString::fromLatin1(assets::markerImage) << QSize(32, 32);
     QTest::newRow("check mark") << QString::fromLatin1(assets::checkMark) << QSize(20, 20);
@@ -146,14 +147,14 @@ class HighDpiTest : public QObject {
     const int title = QFontMetrics(makeFont(Face::Arial, 28, true)).height();
     const int logoTop = roundEven((roundEven(800 - 342 - title) - 300) / 2.0 + title + 80);
     QImage shot;
-    QTRY_VERIFY((shot = onScreen(f.window.get()), showsDoubled(shot, {0, 0}, regions::startTopLeft)));
+    QTRY_VERIFY((shot = onScreen(f.window.get()), showsDoubled(shot, {0, 0}, regions::drawing::startTopLeft)));
     QCOMPARE(shot.size(), QSize(2560, 1600));
     // The top-right piece below the control strip, which covers its upper rows.
-    QVERIFY(showsDoubled(shot, {1250, 20}, regions::startTopRight.adjusted(0, 20, 0, 0)));
-    QVERIFY(showsDoubled(shot, {0, 760}, regions::bottomLeftCorner));
-    QVERIFY(showsDoubled(shot, {600, 780}, regions::bottomBand));
-    QVERIFY(showsDoubled(shot, {422, logoTop}, regions::logo));
-    QVERIFY(showsDoubled(shot, {422, logoTop - 60}, regions::banner));
+    QVERIFY(showsDoubled(shot, {1250, 20}, regions::drawing::startTopRight.adjusted(0, 20, 0, 0)));
+    QVERIFY(showsDoubled(shot, {0, 760}, regions::drawing::bottomLeftCorner));
+    QVERIFY(showsDoubled(shot, {600, 780}, regions::drawing::bottomBand));
+    QVERIFY(showsDoubled(shot, {422, logoTop}, regions::drawing::logo));
+    QVERIFY(showsDoubled(shot, {422, logoTop - 60}, regions::drawing::banner));
   }
 
   // A hard edge of the template stays hard, and the anti-aliased edges of the logo's title are no
@@ -161,18 +162,18 @@ class HighDpiTest : public QObject {
   void templateEdgesAreNoBlurrierThanAtRatioOne() {
     StartFixture f;
     QVERIFY(f.open());
-    const QImage& plain = templatePicture(1);
+    const QImage& plain = templateDrawing(1);
     const int title = QFontMetrics(makeFont(Face::Arial, 28, true)).height();
     const int logoTop = roundEven((roundEven(800 - 342 - title) - 300) / 2.0 + title + 80);
     // Painted once the emblem in the logo's middle shows.
-    const QRgb emblem = plain.pixel(regions::logo.x() + 217, regions::logo.y() + 88) & 0xFFFFFF;
+    const QRgb emblem = plain.pixel(regions::drawing::logo.x() + 217, regions::drawing::logo.y() + 88) & 0xFFFFFF;
     QImage shot;
     QTRY_VERIFY((shot = onScreen(f.window.get()),
                  channelDistance(shot.pixel(2 * (422 + 217), 2 * (logoTop + 88)), emblem) <= 24));
 
     // The frame's outline along the bottom: its last two rows, a light line and the window's edge,
     // across the bottom band (logical x = 605; rows 780 to 799).
-    const QRect band = regions::bottomBand;
+    const QRect band = regions::drawing::bottomBand;
     const QRgb light = plain.pixel(band.x() + 5, band.bottom() - 1) & 0xFFFFFF;
     const QRgb edge = plain.pixel(band.x() + 5, band.bottom()) & 0xFFFFFF;
     QVERIFY(channelDistance(light, edge) > 40);
@@ -184,7 +185,7 @@ class HighDpiTest : public QObject {
 
     // The leading edges of the letters of "TESSARIN" in the logo, 15 pixels above its baseline,
     // against the panel behind them (the title's light shadow lies on the trailing side).
-    const QRect logo = regions::logo;
+    const QRect logo = regions::drawing::logo;
     const int y = 225;
     const QRgb ink = 0x12336B;  // the title's navy ink
     const std::vector<int> plainTitle = edgeWidths(row(plain, logo.y() + y, logo.x(), logo.right() + 1),

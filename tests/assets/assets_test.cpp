@@ -1,11 +1,15 @@
-// Checks the embedded pictures: that they load by name without any set-up call, and that
-// the template holds usable pieces at the rectangles the screens copy.
+// Checks the embedded pictures: that they load by name without any set-up call, that the
+// template's drawing holds usable pieces at their places, and that the sheet the program copies
+// from holds exactly those pieces.
+#include <algorithm>
 #include <cstdlib>
 
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 
 #include "assets/asset_names.h"
+#include "src/skin/template_regions.h"
 
 using namespace tessarin;
 
@@ -48,7 +52,7 @@ class AssetsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(tpl.load(QString::fromLatin1(assets::templatePicture)));
+    QVERIFY(tpl.load(QString::fromLatin1(assets::templateDrawing)));
     tpl = tpl.convertToFormat(QImage::Format_RGB32);
   }
 
@@ -72,9 +76,94 @@ class AssetsTest : public QObject {
   }
 
   void templateIsFullSizeWithoutAlpha() {
-    const QImage raw(QString::fromLatin1(assets::templatePicture));
-    QCOMPARE(raw.size(), QSize(assets::templateWidth, assets::templateHeight));
-    QVERIFY(!raw.hasAlphaChannel());
+    const QImage drawing(QString::fromLatin1(assets::templateDrawing));
+    QCOMPARE(drawing.size(), QSize(1280, 800));
+    QVERIFY(!drawing.hasAlphaChannel());
+    const QImage sheet(QString::fromLatin1(assets::templatePicture));
+    QCOMPARE(sheet.size(), QSize(assets::templateWidth, assets::templateHeight));
+    QVERIFY(!sheet.hasAlphaChannel());
+  }
+
+  // The raw pixels the program shows without decoding are the sheet's pixels.
+  void rawSheetIsTheSheet() {
+    QFile raw(QString::fromLatin1(assets::templatePixels));
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    const QImage sheet = QImage(QString::fromLatin1(assets::templatePicture)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(bytes.size(), qsizetype(sheet.sizeInBytes()));
+    QVERIFY(std::equal(bytes.begin(), bytes.end(), reinterpret_cast<const char*>(sheet.constBits())));
+  }
+
+  // Every piece the screens copy lies on the sheet pixel for pixel as it lies in the drawing, in
+  // both sets.
+  void sheetHoldsEveryPiece_data() {
+    using namespace regions;
+    QTest::addColumn<QRect>("drawn");
+    QTest::addColumn<QRect>("onSheet");
+    const QRect corner(0, 0, controlCornerSize, controlCornerSize);
+    const struct {
+      const char* name;
+      QRect drawn, sheet;
+    } pieces[] = {
+        {"start top band", drawing::startTopBand, startTopBand},
+        {"start top-left", drawing::startTopLeft, startTopLeft},
+        {"start top-right", drawing::startTopRight, startTopRight},
+        {"stage top band", drawing::stageTopBand, stageTopBand},
+        {"stage top-left", drawing::stageTopLeft, stageTopLeft},
+        {"stage top-right", drawing::stageTopRight, stageTopRight},
+        {"screen top band", drawing::screenTopBand, screenTopBand},
+        {"screen top-left", drawing::screenTopLeft, screenTopLeft},
+        {"screen top-right", drawing::screenTopRight, screenTopRight},
+        {"bottom band", drawing::bottomBand, bottomBand},
+        {"left band", drawing::leftBand, leftBand},
+        {"right band", drawing::rightBand, rightBand},
+        {"bottom-left corner", drawing::bottomLeftCorner, bottomLeftCorner},
+        {"bottom-right corner", drawing::bottomRightCorner, bottomRightCorner},
+        {"logo", drawing::logo, logo},
+        {"banner", drawing::banner, banner},
+        {"control edge top", drawing::controlEdgeTop, controlEdgeTop},
+        {"control edge bottom", drawing::controlEdgeBottom, controlEdgeBottom},
+        {"control edge left", drawing::controlEdgeLeft, controlEdgeLeft},
+        {"control edge right", drawing::controlEdgeRight, controlEdgeRight},
+        {"control corner top-left", corner.translated(drawing::controlCorners[0]),
+         corner.translated(controlCorners[0])},
+        {"control corner top-right", corner.translated(drawing::controlCorners[1]),
+         corner.translated(controlCorners[1])},
+        {"control corner bottom-left", corner.translated(drawing::controlCorners[2]),
+         corner.translated(controlCorners[2])},
+        {"control corner bottom-right", corner.translated(drawing::controlCorners[3]),
+         corner.translated(controlCorners[3])},
+        {"clock left cap", drawing::clockLeftCap, clockLeftCap},
+        {"clock middle", drawing::clockMiddle, clockMiddle},
+        {"clock right cap", drawing::clockRightCap, clockRightCap},
+        {"strip glyphs",
+         QRect(drawing::glyphBackgroundColumn, drawing::glyphRestingRow,
+               drawing::glyphMaximiseColumn + glyphWidth - drawing::glyphBackgroundColumn,
+               drawing::glyphPressedRow + glyphHeight - drawing::glyphRestingRow),
+         QRect(glyphBackgroundColumn, glyphRestingRow, glyphMaximiseColumn + glyphWidth - glyphBackgroundColumn,
+               glyphPressedRow + glyphHeight - glyphRestingRow)},
+        {"button bars",
+         QRect(drawing::buttonLeft, drawing::buttonNormalRow, buttonWidth,
+               drawing::buttonPressedRow + buttonHeight - drawing::buttonNormalRow),
+         QRect(buttonLeft, buttonNormalRow, buttonWidth, buttonPressedRow + buttonHeight - buttonNormalRow)},
+        {"button middle tile", QRect(drawing::buttonTileLeft, drawing::buttonNormalRow, buttonTileWidth, buttonHeight),
+         QRect(buttonTileLeft, buttonNormalRow, buttonTileWidth, buttonHeight)},
+    };
+    for (const auto& p : pieces) QTest::newRow(p.name) << p.drawn << p.sheet;
+  }
+  void sheetHoldsEveryPiece() {
+    QFETCH(QRect, drawn);
+    QFETCH(QRect, onSheet);
+    QCOMPARE(onSheet.size(), drawn.size());
+    for (const int scale : {1, 2}) {
+      const QImage drawing =
+          QImage(assets::scaledName(assets::templateDrawing, scale)).convertToFormat(QImage::Format_RGB32);
+      const QImage sheet =
+          QImage(assets::scaledName(assets::templatePicture, scale)).convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(sheet.size(), QSize(assets::templateWidth, assets::templateHeight) * scale);
+      auto onDevice = [scale](QRect r) { return QRect(r.topLeft() * scale, r.size() * scale); };
+      QVERIFY2(sheet.copy(onDevice(onSheet)) == drawing.copy(onDevice(drawn)), qPrintable(QString::number(scale)));
+    }
   }
 
   void handHotSpotIsTheFingertip() {
@@ -182,7 +271,7 @@ class AssetsTest : public QObject {
   void doubledSetIsTheSameDrawing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("piece");
-    const QString tplName = QString::fromLatin1(assets::templatePicture);
+    const QString tplName = QString::fromLatin1(assets::templateDrawing);
     QTest::newRow("start top-left") << tplName << QRect(0, 0, 50, 50);
     QTest::newRow("start top-right") << tplName << QRect(1250, 0, 30, 60);
     QTest::newRow("joined header") << tplName << QRect(195, 97, 257, 97);
