@@ -35,6 +35,26 @@ class PictureAreaTest : public QObject {
     QCOMPARE(at(area, 4, 4), QColor("#C5D6ED"));
   }
 
+  // An area that was never drawn into shows its background colour through changes of size and
+  // colour; once drawn into, it keeps what was drawn when it grows.
+  void undrawnAreaShowsItsBackground() {
+    PictureArea area;
+    area.resize(40, 30);
+    area.setBackgroundColor(Qt::white);
+    area.show();
+    QCOMPARE(at(area, 39, 29), QColor(Qt::white));
+    area.setBackgroundColor(QColor("#C5D6ED"));
+    area.resize(60, 50);
+    QCOMPARE(at(area, 59, 49), QColor("#C5D6ED"));
+    area.setPersistentDrawing(true);
+    area.fillRect(QRect(50, 40, 10, 10), Qt::red);
+    area.refresh();
+    area.resize(80, 60);
+    QCOMPARE(at(area, 55, 45), QColor(Qt::red));
+    QCOMPARE(at(area, 49, 39), QColor("#C5D6ED"));
+    QCOMPARE(at(area, 75, 55), QColor("#C5D6ED"));
+  }
+
   void passingLookShowsUntilTheNextRepaintFromTheImage() {
     PictureArea area;
     area.resize(40, 30);
