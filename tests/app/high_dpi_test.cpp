@@ -19,11 +19,13 @@
 #include "platform/fonts.h"
 #include "skin/asset_picture.h"
 #include "skin/colours.h"
+#include "skin/skin_button.h"
 #include "skin/template_picture.h"
 #include "skin/template_regions.h"
 #include "support/stage_fixture.h"
 #include "support/start_window_fixture.h"
 #include "support/template_drawing.h"
+#include "support/x_pointer.h"
 
 using namespace tessarin;
 using namespace tessarin::testing;
@@ -197,6 +199,22 @@ class HighDpiTest : public QObject {
     QVERIFY(plainTitle.size() >= 8);  // every letter has at least one leading edge
     QVERIFY(shotTitle.size() >= 8);
     QVERIFY(median(shotTitle) <= median(plainTitle));
+  }
+
+  // The hand pointer over a button comes from the doubled set, its hot spot still on the
+  // fingertip: 64 x 64 device pixels with the hot spot at twice the plain picture's.
+  void handPointerIsDoubledWithItsHotSpot() {
+    StageFixture f;
+    QVERIFY(f.openStage(0, 3, 0, "60"));
+    SkinButton* cancel = f.stage()->btnCancel();
+    QTRY_VERIFY(cancel->isVisible());
+    QTest::mouseMove(cancel, QPoint(5, 5));
+    QTest::mouseMove(cancel, cancel->rect().center());
+    std::optional<PointerPicture> pointer;
+    QTRY_VERIFY((pointer = currentPointer(), pointer && pointer->width == 2 * assets::handSize));
+    QCOMPARE(pointer->height, 2 * assets::handSize);
+    QCOMPARE(pointer->hotX, 2 * assets::handHotSpotX);
+    QCOMPARE(pointer->hotY, 2 * assets::handHotSpotY);
   }
 
   // The dividend's digits in the answer grid: their edges no wider in device pixels than at ratio 1.
