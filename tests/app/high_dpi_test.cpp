@@ -22,6 +22,7 @@
 #include "skin/skin_button.h"
 #include "skin/template_picture.h"
 #include "skin/template_regions.h"
+#include "stage/column_markers.h"
 #include "support/stage_fixture.h"
 #include "support/start_window_fixture.h"
 #include "support/template_drawing.h"
@@ -215,6 +216,36 @@ class HighDpiTest : public QObject {
     QCOMPARE(pointer->height, 2 * assets::handSize);
     QCOMPARE(pointer->hotX, 2 * assets::handHotSpotX);
     QCOMPARE(pointer->hotY, 2 * assets::handHotSpotY);
+  }
+
+  // A set column marker shows the doubled marker picture, device pixel for device pixel, over its
+  // box as it was before.
+  void columnMarkerIsTheDoubledPicture() {
+    StageFixture f;
+    QVERIFY(f.openStage(0, 3, 0, "3"));
+    f.endCountdown();
+    ColumnMarkers& markers = f.stage()->markers();
+    QVERIFY(markers.count() > 0);
+    QTRY_VERIFY(markers.marker(0)->isVisible());
+    QTest::qWait(50);  // the boxes' last paint reaches the server
+    std::vector<QImage> before;
+    for (int i = 0; i < markers.count(); ++i) before.push_back(onScreen(markers.marker(i)));
+    QTest::keyClick(f.stage()->gSoru(), Qt::Key_Asterisk, Qt::KeypadModifier);
+    int set = -1;
+    for (int i = 0; i < markers.count(); ++i)
+      if (markers.marker(i)->isSet()) set = i;
+    QVERIFY(set >= 0);
+    MarkerBox* box = markers.marker(set);
+
+    QImage expected = before.at(std::size_t(set));
+    QCOMPARE(expected.size(), box->size() * 2);
+    {
+      const QImage marker = QImage(assets::scaledName(assets::markerImage, 2));
+      QPainter p(&expected);
+      p.drawImage(QPoint((box->width() - assets::markerSize) / 2 * 2, (box->height() - assets::markerSize) / 2 * 2),
+                  marker);
+    }
+    QTRY_VERIFY(onScreen(box) == expected);
   }
 
   // The dividend's digits in the answer grid: their edges no wider in device pixels than at ratio 1.
