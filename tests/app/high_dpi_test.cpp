@@ -17,6 +17,7 @@
 #include "engine/number_format.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
+#include "results/results_window.h"
 #include "skin/asset_picture.h"
 #include "skin/colours.h"
 #include "skin/skin_button.h"
@@ -248,6 +249,33 @@ class HighDpiTest : public QObject {
     QTRY_VERIFY(onScreen(box) == expected);
   }
 
+  // The check mark for a correct answer on the results screen is the doubled picture, device
+  // pixel for device pixel, centred in its cell.
+  void checkMarkIsTheDoubledPicture() {
+    StageFixture f;
+    QVERIFY(f.openStage(0, 3, 0, "3"));
+    f.endCountdown();
+    const std::string quotient = attributeText(f.question(1), kCorrectAnswerAttribute);
+    for (auto digit = quotient.rbegin(); digit != quotient.rend(); ++digit)  // units first
+      QTest::keyClick(f.stage()->gSoru(), *digit);
+    QCOMPARE(f.answer(1), quotient);
+    {
+      BoxAnswerer answerer(f, pressYes);
+      QVERIFY(clickSkinButton(f.stage()->btnFinish()));
+      QTRY_VERIFY(answerer.seen());
+    }
+    ResultsWindow* results = nullptr;
+    QTRY_VERIFY((results = f.start().findChild<ResultsWindow*>()) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(results));
+    CellGrid* list = results->gTumSorular();
+    const QRect cell = list->cellRect(8, 2);  // question 1's answer
+    QVERIFY(!list->picture(8, 2).isNull());
+    const QImage check = QImage(assets::scaledName(assets::checkMark, 2)).convertToFormat(QImage::Format_RGB32);
+    const QPoint at = 2 * (cell.topLeft() + QPoint((cell.width() - assets::checkMarkSize) / 2,
+                                                   (cell.height() - assets::checkMarkSize) / 2));
+    QTRY_VERIFY(onScreen(list).copy(QRect(at, check.size())) == check);
+  }
+
   // The dividend's digits in the answer grid: their edges no wider in device pixels than at ratio 1.
   void answerGridDigitsAreNoBlurrierThanAtRatioOne() {
     StageFixture f;
@@ -280,5 +308,5 @@ class HighDpiTest : public QObject {
   }
 };
 
-QTEST_MAIN(HighDpiTest)
+TESSARIN_STAGE_TEST_MAIN(HighDpiTest)
 #include "high_dpi_test.moc"
