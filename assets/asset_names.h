@@ -2,15 +2,41 @@
 // Names of the pictures that come with the program and facts about them.
 // Every picture is drawn at build time and embedded as a Qt resource by the library
 // tessarin_assets; linking that library is enough to open them by these names.
+//
+// The template, the pointer, the marker and the check mark are also drawn with two device
+// pixels to a pixel, for screens with a device pixel ratio above 1: the same name with "@2x"
+// before the extension (doubledName), twice as wide and high. The sizes below are in pixels
+// of the plain set.
+#include <QString>
 
 namespace tessarin::assets {
 
-// The 1280 x 800 template all screens copy their frame, header, strip glyphs,
-// clock frame, control borders and buttons from (24-bit, no alpha).
-inline constexpr char templatePicture[] = ":/assets/template.png";
-inline constexpr int templateWidth = 1280;
-inline constexpr int templateHeight = 800;
+// The scale of the picture set for a device pixel ratio: 1 up to a ratio of 1, otherwise 2 (a
+// fractional ratio takes the next larger set, so no picture is ever enlarged; 2 is the largest).
+constexpr int pictureScale(double devicePixelRatio) { return devicePixelRatio > 1.0 ? 2 : 1; }
 
+// The name of a picture of the set drawn at `scale` (1 or 2): ":/assets/hand.png" at 2 is
+// ":/assets/hand@2x.png".
+inline QString scaledName(const char* name, int scale) {
+  QString n = QString::fromLatin1(name);
+  if (scale > 1) n.insert(n.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+  return n;
+}
+
+// The template all screens copy their frame, header, strip glyphs, clock frame, control borders
+// and buttons from (24-bit, no alpha): the sheet of the blocks of the template's drawing that hold
+// those pieces (src/skin/template_regions.h says where each lies).
+inline constexpr char templatePicture[] = ":/assets/template.png";
+inline constexpr int templateWidth = 700;
+inline constexpr int templateHeight = 389;
+
+// The whole 1280 x 800 drawing the sheet is cut from, with every piece at its place in it (also
+// in both sets). Not part of the program: the library tessarin_template_drawing embeds it for
+// the tests, which compare the screens with it.
+inline constexpr char templateDrawing[] = ":/drawing/template.png";
+
+// The template of the doubled set is only in PNG form: it is decoded when a screen first needs it
+// and never on a screen of ratio 1.
 // The same template as raw 32-bit RGB pixels (QImage::Format_RGB32, this machine's byte order,
 // 4 bytes a pixel, rows without padding), stored uncompressed so it needs no decoding.
 inline constexpr char templatePixels[] = ":/assets/template.rgb32";

@@ -6,6 +6,7 @@
 
 namespace tessarin::assetgen {
 
+// The painters into the template draw at the template's own scale.
 // Header and frame pieces of the three looks, side and bottom bands, bottom corners.
 void drawFramePieces(QImage& tpl);
 // The two caps and the middle slice of the stage clock's frame.
@@ -20,11 +21,15 @@ void drawButtonBars(QImage& tpl);
 void drawLogo(QImage& tpl);
 void drawBanner(QImage& tpl);
 
-// The whole 1280 x 800 template (opaque, 24-bit).
-QImage drawTemplate();
-QImage drawHandPointer();
-QImage drawMarker();
-QImage drawCheckMark();
+// The template's whole 1280 x 800 drawing (opaque, 24-bit), at `scale` device pixels a pixel.
+QImage drawTemplate(int scale);
+// The sheet the program keeps: the blocks of the drawing that hold the pieces it copies, at the
+// drawing's scale (regions::sheetBlocks).
+QImage cutSheet(const QImage& drawing);
+// The small pictures at `scale` device pixels a pixel.
+QImage drawHandPointer(int scale);
+QImage drawMarker(int scale);
+QImage drawCheckMark(int scale);
 QImage drawProgramIcon();
 // The program icon at `size` x `size` pixels (drawProgramIcon at the size of the embedded icon).
 QImage drawProgramIconAt(int size);

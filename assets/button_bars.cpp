@@ -18,7 +18,7 @@ namespace {
 using Stops = std::initializer_list<std::pair<qreal, QRgb>>;
 
 void drawBar(QImage& tpl, int row, Stops stops) {
-  using namespace regions;
+  using namespace regions::drawing;
   QPainter p(&tpl);
   p.fillRect(buttonLeft, row, buttonWidth, buttonHeight, QColor(screenBackground));
   p.setRenderHint(QPainter::Antialiasing);
@@ -41,7 +41,7 @@ void drawBar(QImage& tpl, int row, Stops stops) {
 }  // namespace
 
 void drawButtonBars(QImage& tpl) {
-  using namespace regions;
+  using namespace regions::drawing;
   // Normal: light at the top, deep blue at the bottom, with a glossy break at half height.
   drawBar(tpl, buttonNormalRow, {{0, 0xD8EAF4}, {0.47, 0xA9D0EA}, {0.53, 0x5FA5D1}, {1, 0x0868A2}});
   // Hover: pale olive-yellow.

@@ -10,7 +10,7 @@
 namespace tessarin::assetgen {
 
 void drawControlFramePieces(QImage& tpl) {
-  using namespace regions;
+  using namespace regions::drawing;
   const QRectF box = QRectF(controlFrameBox);
   // Rings from the outside in: shadow line, light line, frame colour, dark inner line.
   const QRgb rings[] = {grooveDark, grooveLight, chrome, 0x7F98C2};

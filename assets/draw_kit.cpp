@@ -43,22 +43,36 @@ bool loadFonts(QString& error) {
 QFont arialBold(qreal pixelSize) { return boldFont(arialFamily, pixelSize); }
 QFont tahomaBold(qreal pixelSize) { return boldFont(tahomaFamily, pixelSize); }
 
-QImage filledImage(int width, int height, QRgb colour) {
-  QImage image(width, height, QImage::Format_RGB32);
+QImage filledImage(int width, int height, QRgb colour, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
   image.fill(QColor(colour));
   return image;
 }
 
-QImage transparentImage(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage transparentImage(int width, int height, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
   image.fill(Qt::transparent);
   return image;
 }
 
+int scaleOf(const QImage& image) { return qRound(image.devicePixelRatio()); }
+
+namespace {
+QRect onDevice(QRect r, int scale) { return {r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale}; }
+}  // namespace
+
 void copyRegion(QImage& dst, QPoint at, const QImage& src, QRect from) {
   QPainter p(&dst);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(at, src, from);
+  p.drawImage(QRect(at, from.size()), src, onDevice(from, scaleOf(src)));
+}
+
+QImage cutOut(const QImage& image, QRect from) {
+  QImage piece = image.copy(onDevice(from, scaleOf(image)));
+  piece.setDevicePixelRatio(image.devicePixelRatio());
+  return piece;
 }
 
 QPainterPath roundedRect(const QRectF& rect, qreal radius) {

@@ -28,12 +28,21 @@ QFont arialBold(qreal pixelSize);
 // DejaVu Sans Condensed Bold, the Tahoma-like face, at a size in pixels.
 QFont tahomaBold(qreal pixelSize);
 
+// Every picture is drawn in pixels of the plain set onto an image of `scale` device pixels a
+// pixel (its device pixel ratio), so one painter draws both sets; sizes, points and rectangles
+// below are in the plain set's pixels.
+
 // An opaque image of the given size filled with one colour.
-QImage filledImage(int width, int height, QRgb colour);
+QImage filledImage(int width, int height, QRgb colour, int scale);
 // A fully transparent image with alpha.
-QImage transparentImage(int width, int height);
-// Copies the rectangle `from` of `src` to `at` in `dst`, pixel for pixel.
+QImage transparentImage(int width, int height, int scale);
+// The device pixels a pixel of `image`.
+int scaleOf(const QImage& image);
+// Copies the rectangle `from` of `src` to `at` in `dst`, device pixel for device pixel (both of
+// one scale).
 void copyRegion(QImage& dst, QPoint at, const QImage& src, QRect from);
+// The rectangle `from` of `image` as an image of its own, of the same scale.
+QImage cutOut(const QImage& image, QRect from);
 
 // A rounded rectangle path.
 QPainterPath roundedRect(const QRectF& rect, qreal radius);

@@ -70,8 +70,8 @@ QPainterPath contentOutline(qreal top, qreal grow, const std::optional<Tab>& tab
 
 // A whole window of one look: light frame, a groove round the content area, the content
 // in the screen background.
-QImage renderWindow(int headerRows, const std::optional<Tab>& tab = std::nullopt) {
-  QImage image = filledImage(windowWidth, windowHeight, chrome);
+QImage renderWindow(int scale, int headerRows, const std::optional<Tab>& tab = std::nullopt) {
+  QImage image = filledImage(windowWidth, windowHeight, chrome, scale);
   QPainter p(&image);
   // Bright at the top, settling to the frame colour; below the start window's strip the
   // header is within a shade of the clock face's colour.
@@ -80,7 +80,7 @@ QImage renderWindow(int headerRows, const std::optional<Tab>& tab = std::nullopt
   light.setColorAt(0.18, QColor(0xEBF2FC));
   light.setColorAt(0.58, QColor(0xDAE7F9));
   light.setColorAt(1, QColor(chrome));
-  p.fillRect(image.rect(), light);
+  p.fillRect(QRect(0, 0, windowWidth, windowHeight), light);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillPath(contentOutline(headerRows, 2, tab), QColor(grooveLight));
   p.fillPath(contentOutline(headerRows, 1, tab), QColor(grooveDark));
@@ -89,9 +89,12 @@ QImage renderWindow(int headerRows, const std::optional<Tab>& tab = std::nullopt
   p.fillRect(1, 1, 1, windowHeight - 2, QColor(0xF4F8FD));
   p.fillRect(windowWidth - 2, 1, 1, windowHeight - 2, QColor(0xBFD0E9));
   p.fillRect(1, windowHeight - 2, windowWidth - 2, 1, QColor(0xBFD0E9));
-  p.setPen(QColor(windowEdge));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(0, 0, windowWidth - 1, windowHeight - 1);
+  // The outermost line, filled rather than stroked so it covers whole pixels at every scale.
+  const QColor edge(windowEdge);
+  p.fillRect(0, 0, windowWidth, 1, edge);
+  p.fillRect(0, windowHeight - 1, windowWidth, 1, edge);
+  p.fillRect(0, 0, 1, windowHeight, edge);
+  p.fillRect(windowWidth - 1, 0, 1, windowHeight, edge);
   return image;
 }
 
@@ -118,7 +121,7 @@ void drawNamePlate(QImage& image) {
 
 // Pieces shared by every look: side and bottom bands and the bottom corners.
 void copySharedPieces(QImage& tpl, const QImage& window) {
-  using namespace regions;
+  using namespace regions::drawing;
   copyRegion(tpl, leftBand.topLeft(), window, QRect(0, 300, 20, 10));
   copyRegion(tpl, rightBand.topLeft(), window, QRect(windowWidth - 20, 300, 20, 10));
   copyRegion(tpl, bottomBand.topLeft(), window, QRect(600, windowHeight - 20, 10, 20));
@@ -129,8 +132,8 @@ void copySharedPieces(QImage& tpl, const QImage& window) {
 }  // namespace
 
 void drawFramePieces(QImage& tpl) {
-  using namespace regions;
-  QImage start = renderWindow(startHeaderRows);
+  using namespace regions::drawing;
+  QImage start = renderWindow(scaleOf(tpl), startHeaderRows);
   drawEmblem(start, QPointF(24, 20), 13);
   copyRegion(tpl, startTopBand.topLeft(), start, QRect(600, 0, 10, startTopBand.height()));
   copyRegion(tpl, startTopLeft.topLeft(), start, QRect(QPoint(0, 0), startTopLeft.size()));
@@ -140,7 +143,7 @@ void drawFramePieces(QImage& tpl) {
   // The joined header: rows 0 to 24 belong to the start window's stage look, the rest to
   // a screen 25 pixels lower. Template rows 97 on hold this drawing from its row 0, so
   // the screen pieces from row 122 are its rows 25 on.
-  QImage stage = renderWindow(stageHeaderRows);
+  QImage stage = renderWindow(scaleOf(tpl), stageHeaderRows);
   drawNamePlate(stage);
   const int rows = stageTopLeft.height();
   copyRegion(tpl, stageTopLeft.topLeft(), stage, QRect(0, 0, screenTopLeft.width(), rows));
@@ -155,7 +158,7 @@ void drawFramePieces(QImage& tpl) {
 }
 
 void drawClockFrame(QImage& tpl) {
-  using namespace regions;
+  using namespace regions::drawing;
   // Drawn for a 1280-pixel screen, where the frame spans x = 630 to 929 and screen rows
   // 26 to 82. The frame hangs from the header as a tab in the frame colour, the clock's
   // own face colour, so the clock area placed over its middle blends in.
@@ -163,7 +166,7 @@ void drawClockFrame(QImage& tpl) {
   constexpr int width = 300;
   constexpr int top = stripRows + 26;
   const Tab tab{left + 8.0, left + width - 8.0, top + 57.0, 6, 10};
-  const QImage window = renderWindow(stageHeaderRows, tab);
+  const QImage window = renderWindow(scaleOf(tpl), stageHeaderRows, tab);
   copyRegion(tpl, clockLeftCap.topLeft(), window, QRect(left, top, 69, 57));
   copyRegion(tpl, clockMiddle.topLeft(), window, QRect(left + 150, top, 2, 57));
   copyRegion(tpl, clockRightCap.topLeft(), window, QRect(left + width - 69, top, 69, 57));

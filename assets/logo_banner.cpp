@@ -25,8 +25,8 @@ void drawCentredText(QPainter& p, const QString& text, const QFont& font, qreal 
 }  // namespace
 
 void drawLogo(QImage& tpl) {
-  using regions::logo;
-  QImage image = filledImage(logo.width(), logo.height(), screenBackground);
+  using regions::drawing::logo;
+  QImage image = filledImage(logo.width(), logo.height(), screenBackground, scaleOf(tpl));
   const QRectF panel(4.5, 2.5, logo.width() - 9, logo.height() - 9);
   dropShadow(image, roundedRect(panel, 20), QPointF(1.5, 3), 45);
   fillVertical(image, roundedRect(panel, 20), QColor(0xFFFFFF), QColor(0xD9E6F7));
@@ -45,12 +45,12 @@ void drawLogo(QImage& tpl) {
   drawCentredText(p, QStringLiteral("18 204 176 \u00F7 3 856 = 4 721"), tahomaBold(15), centre, 276, QColor(0x5D7BA8),
                   Qt::white);
   p.end();
-  copyRegion(tpl, logo.topLeft(), image, image.rect());
+  copyRegion(tpl, logo.topLeft(), image, QRect(QPoint(0, 0), logo.size()));
 }
 
 void drawBanner(QImage& tpl) {
-  using regions::banner;
-  QImage image = filledImage(banner.width(), banner.height(), screenBackground);
+  using regions::drawing::banner;
+  QImage image = filledImage(banner.width(), banner.height(), screenBackground, scaleOf(tpl));
   const QRectF ribbon(1.5, 3.5, banner.width() - 3, banner.height() - 8);
   const QPainterPath shape = roundedRect(ribbon, 18);
   dropShadow(image, shape, QPointF(0, 2), 50);
@@ -65,7 +65,7 @@ void drawBanner(QImage& tpl) {
   drawCentredText(p, QStringLiteral("MENTAL DIVISION DRILL"), font, banner.width() / 2.0 + 2, 28, Qt::white,
                   QColor(8, 24, 60, 150));
   p.end();
-  copyRegion(tpl, banner.topLeft(), image, image.rect());
+  copyRegion(tpl, banner.topLeft(), image, QRect(QPoint(0, 0), banner.size()));
 }
 
 }  // namespace tessarin::assetgen

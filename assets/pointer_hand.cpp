@@ -37,8 +37,8 @@ QPainterPath handOutline() {
 
 }  // namespace
 
-QImage drawHandPointer() {
-  QImage image = transparentImage(assets::handSize, assets::handSize);
+QImage drawHandPointer(int scale) {
+  QImage image = transparentImage(assets::handSize, assets::handSize, scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QPainterPath hand = handOutline();

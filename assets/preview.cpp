@@ -13,7 +13,7 @@ namespace tessarin::assetgen {
 
 namespace {
 
-using namespace regions;
+using namespace regions::drawing;
 
 struct Look {
   QRect band;
@@ -22,7 +22,7 @@ struct Look {
 };
 
 QImage paintFrame(int w, int h, const QImage& tpl, const Look& look) {
-  QImage screen = filledImage(w, h, screenBackground);
+  QImage screen = filledImage(w, h, screenBackground, scaleOf(tpl));
   QPainter p(&screen);
   for (int i = 0; i < w / 10.0; ++i) {
     p.drawImage(QPoint(10 * i, 0), tpl, look.band);

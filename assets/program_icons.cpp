@@ -10,7 +10,7 @@
 namespace tessarin::assetgen {
 
 QImage drawProgramIconAt(int size) {
-  QImage image = transparentImage(size, size);
+  QImage image = transparentImage(size, size, 1);
   const qreal half = size / 2.0;
   // The emblem's shadow falls a little below it; lifting the disc by 1/64 of the size keeps
   // shadow and ring inside the square at every size.

@@ -10,10 +10,10 @@
 
 namespace tessarin::assetgen {
 
-QImage drawMarker() {
+QImage drawMarker(int scale) {
   // A red arrow pointing down at the marked column, kept inside the middle 24 x 24
   // pixels so that the sunken border of the marker box leaves it whole.
-  QImage image = transparentImage(assets::markerSize, assets::markerSize);
+  QImage image = transparentImage(assets::markerSize, assets::markerSize, scale);
   QPainterPath arrow;
   arrow.moveTo(12.5, 5.5);
   arrow.lineTo(19.5, 5.5);
@@ -37,8 +37,8 @@ QImage drawMarker() {
   return image;
 }
 
-QImage drawCheckMark() {
-  QImage image = filledImage(assets::checkMarkSize, assets::checkMarkSize, 0xFFFFFF);
+QImage drawCheckMark(int scale) {
+  QImage image = filledImage(assets::checkMarkSize, assets::checkMarkSize, 0xFFFFFF, scale);
   QPainterPath tick;
   tick.moveTo(4, 10.5);
   tick.lineTo(8, 14.5);

@@ -61,8 +61,8 @@ void drawSymbol(QPainter& p, Symbol symbol, QColor ink) {
 }
 
 void drawGlyph(QImage& tpl, int column, int row, Symbol symbol, const Look& look) {
-  using namespace regions;
-  const QImage header = tpl.copy(QRect(startTopBand.left(), stripTop, 10, glyphHeight));
+  using namespace regions::drawing;
+  const QImage header = cutOut(tpl, QRect(startTopBand.left(), stripTop, 10, glyphHeight));
   for (int x = 0; x < glyphWidth; x += 10)  // the header behind the button, tile by tile
     copyRegion(tpl, QPoint(column + x, row), header, QRect(0, 0, qMin(10, glyphWidth - x), glyphHeight));
   QPainter p(&tpl);
@@ -83,7 +83,7 @@ void drawGlyph(QImage& tpl, int column, int row, Symbol symbol, const Look& look
 }  // namespace
 
 void drawStripGlyphs(QImage& tpl) {
-  using namespace regions;
+  using namespace regions::drawing;
   struct Button {
     int column;
     Symbol symbol;

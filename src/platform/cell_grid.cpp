@@ -403,9 +403,13 @@ void CellGrid::paintCell(QPainter& p, const CellPos& pos, const QRect& r) const 
     p.fillRect(QRect(r.right() + 1 - c.right.width, r.top(), c.right.width, r.height()), c.right.colour);
   }
   if (pos == current_ && showCurrent_) {
-    p.setPen(textColor(pos.row, pos.col));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    // A one-pixel box on the cell's outermost pixels, filled so it stays whole at every device
+    // pixel ratio.
+    const QColor box = textColor(pos.row, pos.col);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), box);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), box);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), box);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), box);
   }
   if (pos == current_ && editing_ && caretOn_) {
     // The caret stands right after the text, where the next character would go.

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
+#include <QtMath>
 #include <cstring>
 
 #include "platform/accessible_factory.h"
@@ -11,7 +12,6 @@ namespace tessarin {
 
 PictureArea::PictureArea(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  ensureImageSize();
   installPlatformAccessibility();
 }
 
@@ -19,19 +19,47 @@ void PictureArea::setPersistentDrawing(bool on) { persistent_ = on; }
 
 void PictureArea::setBackgroundColor(const QColor& colour) {
   // A new background colour clears the area, as it does on screen.
-  if (colour != background_) image_.fill(colour);
+  if (colour != background_) {
+    record_.clear();
+    image_.fill(colour);
+  }
   background_ = colour;
   QPalette pal = palette();
   pal.setColor(QPalette::Window, colour);
   setPalette(pal);
 }
 
+QSize PictureArea::deviceSize() const {
+  // A pixel for every device pixel, so pictures and text keep their detail on a screen with more
+  // device pixels than logical ones; drawing is in logical pixels.
+  const qreal ratio = devicePixelRatioF();
+  const QSize logical = size().expandedTo(QSize(1, 1));
+  return {qCeil(logical.width() * ratio), qCeil(logical.height() * ratio)};
+}
+
+QImage PictureArea::recordedImage() const {
+  QImage image(deviceSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatioF());
+  image.fill(background_);
+  QPainter p(&image);
+  record_.playOnto(p, QRect(QPoint(0, 0), size()));
+  return image;
+}
+
+void PictureArea::keepAsPixels() {
+  if (!image_.isNull()) return;
+  image_ = recordedImage();
+  record_.clear();
+}
+
 void PictureArea::ensureImageSize() {
-  const QSize wanted = size().expandedTo(QSize(1, 1));
-  if (image_.size() == wanted) return;
+  const qreal ratio = devicePixelRatioF();
+  const QSize wanted = deviceSize();
+  if (image_.size() == wanted && image_.devicePixelRatio() == ratio) return;
   QImage grown(wanted, QImage::Format_RGB32);
+  grown.setDevicePixelRatio(ratio);
   grown.fill(background_);
-  if (!image_.isNull()) {
+  {
     QPainter p(&grown);
     p.drawImage(0, 0, image_);
   }
@@ -40,17 +68,34 @@ void PictureArea::ensureImageSize() {
 }
 
 void PictureArea::ensurePassingLayer() {
-  if (passing_.size() != image_.size()) {
-    passing_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+  const QSize wanted = deviceSize();
+  if (passing_.size() != wanted || passing_.devicePixelRatio() != devicePixelRatioF()) {
+    passing_ = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
+    passing_.setDevicePixelRatio(devicePixelRatioF());
     passing_.fill(Qt::transparent);
   }
 }
 
 QImage& PictureArea::drawingTarget() {
+  if (!persistent_) {
+    ensurePassingLayer();
+    return passing_;
+  }
+  // A caller that paints into the pixels themselves needs the picture as pixels from now on.
+  keepAsPixels();
   ensureImageSize();  // a hidden widget gets its resize event only when it is shown
-  if (persistent_) return image_;
-  ensurePassingLayer();
-  return passing_;
+  return image_;
+}
+
+bool PictureArea::recording() {
+  if (!persistent_ || !image_.isNull()) return false;
+  // A picture drawn over and over without being cleared is kept as pixels instead: its
+  // operations would pile up.
+  if (record_.size() >= kMostRecorded) {
+    keepAsPixels();
+    return false;
+  }
+  return true;
 }
 
 void PictureArea::markDrawn(const QRect& rect) {
@@ -64,7 +109,10 @@ void PictureArea::setDrawnText(const QString& text) {
 
 void PictureArea::clear() {
   if (persistent_) drawnText_.clear();
-  drawingTarget().fill(background_);
+  if (persistent_ && image_.isNull())
+    record_.clear();
+  else
+    drawingTarget().fill(background_);
   markDrawn(rect());
 }
 
@@ -93,32 +141,50 @@ bool copyRows(QImage& target, const QImage& source, const QRect& sourceRect, con
 }  // namespace
 
 void PictureArea::copyFrom(const QImage& source, const QRect& sourceRect, const QPoint& dest) {
-  QImage& target = drawingTarget();
-  if (!copyRows(target, source, sourceRect, dest)) {
-    QPainter p(&target);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(dest, source, sourceRect);
+  // sourceRect is in the source's logical pixels; a source with as many device pixels as the
+  // area is copied pixel for pixel.
+  const qreal scale = source.devicePixelRatio();
+  const QRectF from(sourceRect.x() * scale, sourceRect.y() * scale, sourceRect.width() * scale,
+                    sourceRect.height() * scale);
+  const QRectF to(dest, sourceRect.size());
+  if (recording()) {
+    record_.recordCopy(size(), source, from, to);
+  } else {
+    QImage& target = drawingTarget();
+    if (!copyRows(target, source, sourceRect, dest)) {
+      QPainter p(&target);
+      PaintRecord::copy(p, source, from, to);
+    }
   }
   markDrawn(QRect(dest, sourceRect.size()));
 }
 
 void PictureArea::fillRect(const QRect& r, const QColor& colour) {
-  {
+  if (recording()) {
+    record_.recordFill(size(), r, colour);
+  } else {
     QPainter p(&drawingTarget());
-    p.fillRect(r, colour);
+    PaintRecord::fill(p, r, colour);
   }
   markDrawn(r);
 }
 
 void PictureArea::drawTextLine(const QRect& r, const QString& text, Qt::Alignment alignment) {
-  {
+  const int flags = int(alignment | Qt::TextSingleLine);
+  if (recording()) {
+    record_.recordText(size(), r, text, flags, font(), textColour_);
+  } else {
     QPainter p(&drawingTarget());
-    p.setFont(font());
-    p.setPen(textColour_);
-    p.drawText(r, int(alignment | Qt::TextSingleLine), text);
+    PaintRecord::text(p, r, text, flags, font(), textColour_);
   }
   if (persistent_) drawnText_ = text;
   markDrawn(r);
+}
+
+const QImage& PictureArea::persistentImage() const {
+  if (!image_.isNull()) return image_;
+  snapshot_ = recordedImage();
+  return snapshot_;
 }
 
 int PictureArea::textWidth(const QString& text) const { return fontMetrics().horizontalAdvance(text); }
@@ -145,12 +211,23 @@ void PictureArea::refresh(const QRect& changed) {
 }
 
 void PictureArea::paintEvent(QPaintEvent* event) {
+  const QRect r = event->rect();
   QPainter p(this);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(event->rect(), image_, event->rect());
+  if (image_.isNull()) {
+    // The picture kept as drawing operations: the background, then every operation in order.
+    p.fillRect(r, background_);
+    record_.playOnto(p, r);
+    p.setClipping(false);
+  } else {
+    ensureImageSize();  // the window may have moved to a screen of another pixel ratio
+    const qreal ratio = image_.devicePixelRatio();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QRectF(r), image_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+  }
   if (!passing_.isNull()) {
+    const qreal ratio = passing_.devicePixelRatio();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(event->rect(), passing_, event->rect());
+    p.drawImage(QRectF(r), passing_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
   }
 }
 
@@ -178,7 +255,12 @@ bool PictureArea::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PictureArea::resizeEvent(QResizeEvent* event) {
-  ensureImageSize();
+  if (image_.isNull()) {
+    record_.cutTo(event->size());
+    passing_ = QImage();
+  } else {
+    ensureImageSize();
+  }
   QWidget::resizeEvent(event);
 }
 

@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/paint_record.h"
+
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -14,6 +17,12 @@ namespace tessarin {
 
 // A widget that shows a persistent image, the way every screen and self-painted control of
 // Tessarin draws itself.
+//
+// The persistent picture is kept as the drawing operations since it was last cleared (a
+// PaintRecord), played onto the screen at every repaint: a few bytes an operation rather than four
+// bytes a pixel. A caller that asks for the pixels themselves (drawingTarget() while drawing
+// persistently), or a picture drawn on and on without being cleared, turns it into an image with a
+// pixel for every device pixel. Either way the screen shows the same pixels.
 //
 // While persistent drawing is on, every drawing operation goes into the persistent image, and
 // refresh() shows it. While it is off, drawing goes into a passing layer that shows over the
@@ -59,9 +68,9 @@ class PictureArea : public QWidget {
   // Fills a rectangle with a colour (used for gradients' backgrounds and plain boxes).
   void fillRect(const QRect& rect, const QColor& colour);
 
-  // The image that drawing goes into now: the persistent image, or the passing layer. A caller
-  // that paints into it directly calls markDrawn() with the rectangle afterwards, and
-  // setDrawnText() when what it painted into the persistent image is a text.
+  // The image that drawing goes into now: the persistent image (from now on kept as pixels), or
+  // the passing layer. A caller that paints into it directly calls markDrawn() with the rectangle
+  // afterwards, and setDrawnText() when what it painted into the persistent image is a text.
   QImage& drawingTarget();
   void markDrawn(const QRect& rect);
   void setDrawnText(const QString& text);
@@ -78,7 +87,8 @@ class PictureArea : public QWidget {
   // The same when only `changed` (area pixels) of the persistent image differs from what is shown.
   void refresh(const QRect& changed);
 
-  const QImage& persistentImage() const { return image_; }
+  // The persistent picture as pixels (device pixels, at the area's device pixel ratio).
+  const QImage& persistentImage() const;
 
   // The text drawn last into the persistent image since it was last cleared; empty when none.
   // A refresh that shows a new one tells screen readers the area's value has changed.
@@ -96,10 +106,19 @@ class PictureArea : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  static constexpr std::size_t kMostRecorded = 4096;
+
+  QSize deviceSize() const;
+  // True when persistent drawing goes into the record now.
+  bool recording();
+  QImage recordedImage() const;
+  void keepAsPixels();
   void ensureImageSize();
   void ensurePassingLayer();
 
-  QImage image_;
+  PaintRecord record_;
+  QImage image_;             // the persistent picture as pixels; null while it is kept in record_
+  mutable QImage snapshot_;  // the recorded picture as pixels, made for persistentImage()
   QImage passing_;
   QPointer<QWindow> watchedWindow_;
   bool persistent_ = false;

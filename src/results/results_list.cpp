@@ -8,6 +8,7 @@
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
+#include "skin/asset_picture.h"
 #include "skin/colours.h"
 
 namespace tessarin {
@@ -111,7 +112,7 @@ void fillResultsList(CellGrid& g, pugi::xml_node stageElement, bool wide, double
     g.setText(CellRange(blockRow(n) + 2, column), QString::fromStdString(attributeText(q, kDividendAttribute)));
     g.setText(CellRange(blockRow(n) + 4, column), QString::fromStdString(attributeText(q, kDivisorAttribute)));
   }
-  const QPixmap checkMark(QString::fromLatin1(assets::checkMark));
+  const QPixmap checkMark = assetPixmap(assets::checkMark, g.devicePixelRatioF());
   for (int n = 1; n <= kQuestionsPerStage; ++n) {
     drawBlock(g, n);
     showAnswer(g, n, questionElement(stageElement, n), checkMark);

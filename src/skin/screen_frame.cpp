@@ -30,7 +30,7 @@ TopPieces topPieces(FrameLook look) {
 
 void paintFrame(PictureArea& screen, FrameLook look) {
   using namespace regions;
-  const QImage& t = templatePicture();
+  const QImage& t = templatePicture(screen.devicePixelRatioF());
   const int w = screen.width();
   const int h = screen.height();
   const TopPieces top = topPieces(look);
@@ -67,7 +67,7 @@ void paintScreenHeader(PictureArea& screen, const QString& subtitle) {
 }
 
 void drawControlFrame(PictureArea& screen, const QWidget& control) {
-  const QImage& t = templatePicture();
+  const QImage& t = templatePicture(screen.devicePixelRatioF());
   const QRect c = control.geometry();
   const int l = c.x(), top = c.y(), cw = c.width(), ch = c.height();
   const bool wasPersistent = screen.persistentDrawing();

@@ -13,7 +13,7 @@ namespace tessarin {
 
 void layOutStageScreen(const StageLayout& l) {
   PictureArea& screen = *l.screen;
-  const QImage& t = templatePicture();
+  const QImage& t = templatePicture(screen.devicePixelRatioF());
   const double w = screen.width();
   const double h = screen.height();
   const int wr = roundEven(w);

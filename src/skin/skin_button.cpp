@@ -39,7 +39,7 @@ LookPieces piecesOf(ButtonLook look) {
 void paintButton(SkinButton& button, ButtonLook look, const QString& caption) {
   using namespace regions;
   const LookPieces pieces = piecesOf(look);
-  const QImage& source = templatePicture();
+  const QImage& source = templatePicture(button.devicePixelRatioF());
   const int w = button.width();
   const int h = button.height();
 

@@ -8,6 +8,7 @@
 #include "assets/asset_names.h"
 #include "drill/stage_model.h"
 #include "platform/cell_grid.h"
+#include "skin/asset_picture.h"
 #include "skin/colours.h"
 #include "skin/hand_pointer.h"
 #include "stage/stage_window.h"
@@ -41,11 +42,16 @@ void MarkerBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (!set_) return;
   // The marker picture keeps clear of the edges, so it never covers the border; in a shrunk
-  // marker it shrinks with the box.
-  static const QPixmap* const image = new QPixmap(QString::fromLatin1(assets::markerImage));
-  const int side = std::min({image->width(), width(), height()});
+  // marker it shrinks with the box. Each set is loaded once, when a box on a screen of its ratio
+  // first shows a marker.
+  static const QPixmap* plain = nullptr;
+  static const QPixmap* doubled = nullptr;
+  const qreal ratio = devicePixelRatioF();
+  const QPixmap*& image = assets::pictureScale(ratio) == 1 ? plain : doubled;
+  if (!image) image = new QPixmap(assetPixmap(assets::markerImage, ratio));
   QPainter p(this);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const int side = std::min({assets::markerSize, width(), height()});
+  if (side < assets::markerSize) p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawPixmap(QRect((width() - side) / 2, (height() - side) / 2, side, side), *image);
 }
 

@@ -56,7 +56,7 @@ std::uint8_t ControlStrip::areaAt(int x) {
 void ControlStrip::paintArea(std::uint8_t area, Row row) {
   const int column = glyphColumn(area);
   if (column < 0) return;
-  copyFrom(templatePicture(), QRect(column, row, regions::glyphWidth, regions::glyphHeight),
+  copyFrom(templatePicture(devicePixelRatioF()), QRect(column, row, regions::glyphWidth, regions::glyphHeight),
            QPoint(regions::glyphWidth * (area - 1), 0));
 }
 

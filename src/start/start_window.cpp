@@ -112,7 +112,7 @@ void StartWindow::temelYarismaEkraniCiz() {
 void StartWindow::paintStartLook() {
   const int w = width();
   const int h = height();
-  const QImage& t = templatePicture();
+  const QImage& t = templatePicture(devicePixelRatioF());
   const QString title = QStringLiteral("QUORVEL TESSARIN");
   setFont(makeFont(Face::Arial, 28, true));
   setTextColor(Qt::white);

@@ -1,11 +1,15 @@
-// Checks the embedded pictures: that they load by name without any set-up call, and that
-// the template holds usable pieces at the rectangles the screens copy.
+// Checks the embedded pictures: that they load by name without any set-up call, that the
+// template's drawing holds usable pieces at their places, and that the sheet the program copies
+// from holds exactly those pieces.
+#include <algorithm>
 #include <cstdlib>
 
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 
 #include "assets/asset_names.h"
+#include "src/skin/template_regions.h"
 
 using namespace tessarin;
 
@@ -48,7 +52,7 @@ class AssetsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(tpl.load(QString::fromLatin1(assets::templatePicture)));
+    QVERIFY(tpl.load(QString::fromLatin1(assets::templateDrawing)));
     tpl = tpl.convertToFormat(QImage::Format_RGB32);
   }
 
@@ -72,9 +76,94 @@ class AssetsTest : public QObject {
   }
 
   void templateIsFullSizeWithoutAlpha() {
-    const QImage raw(QString::fromLatin1(assets::templatePicture));
-    QCOMPARE(raw.size(), QSize(assets::templateWidth, assets::templateHeight));
-    QVERIFY(!raw.hasAlphaChannel());
+    const QImage drawing(QString::fromLatin1(assets::templateDrawing));
+    QCOMPARE(drawing.size(), QSize(1280, 800));
+    QVERIFY(!drawing.hasAlphaChannel());
+    const QImage sheet(QString::fromLatin1(assets::templatePicture));
+    QCOMPARE(sheet.size(), QSize(assets::templateWidth, assets::templateHeight));
+    QVERIFY(!sheet.hasAlphaChannel());
+  }
+
+  // The raw pixels the program shows without decoding are the sheet's pixels.
+  void rawSheetIsTheSheet() {
+    QFile raw(QString::fromLatin1(assets::templatePixels));
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    const QImage sheet = QImage(QString::fromLatin1(assets::templatePicture)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(bytes.size(), qsizetype(sheet.sizeInBytes()));
+    QVERIFY(std::equal(bytes.begin(), bytes.end(), reinterpret_cast<const char*>(sheet.constBits())));
+  }
+
+  // Every piece the screens copy lies on the sheet pixel for pixel as it lies in the drawing, in
+  // both sets.
+  void sheetHoldsEveryPiece_data() {
+    using namespace regions;
+    QTest::addColumn<QRect>("drawn");
+    QTest::addColumn<QRect>("onSheet");
+    const QRect corner(0, 0, controlCornerSize, controlCornerSize);
+    const struct {
+      const char* name;
+      QRect drawn, sheet;
+    } pieces[] = {
+        {"start top band", drawing::startTopBand, startTopBand},
+        {"start top-left", drawing::startTopLeft, startTopLeft},
+        {"start top-right", drawing::startTopRight, startTopRight},
+        {"stage top band", drawing::stageTopBand, stageTopBand},
+        {"stage top-left", drawing::stageTopLeft, stageTopLeft},
+        {"stage top-right", drawing::stageTopRight, stageTopRight},
+        {"screen top band", drawing::screenTopBand, screenTopBand},
+        {"screen top-left", drawing::screenTopLeft, screenTopLeft},
+        {"screen top-right", drawing::screenTopRight, screenTopRight},
+        {"bottom band", drawing::bottomBand, bottomBand},
+        {"left band", drawing::leftBand, leftBand},
+        {"right band", drawing::rightBand, rightBand},
+        {"bottom-left corner", drawing::bottomLeftCorner, bottomLeftCorner},
+        {"bottom-right corner", drawing::bottomRightCorner, bottomRightCorner},
+        {"logo", drawing::logo, logo},
+        {"banner", drawing::banner, banner},
+        {"control edge top", drawing::controlEdgeTop, controlEdgeTop},
+        {"control edge bottom", drawing::controlEdgeBottom, controlEdgeBottom},
+        {"control edge left", drawing::controlEdgeLeft, controlEdgeLeft},
+        {"control edge right", drawing::controlEdgeRight, controlEdgeRight},
+        {"control corner top-left", corner.translated(drawing::controlCorners[0]),
+         corner.translated(controlCorners[0])},
+        {"control corner top-right", corner.translated(drawing::controlCorners[1]),
+         corner.translated(controlCorners[1])},
+        {"control corner bottom-left", corner.translated(drawing::controlCorners[2]),
+         corner.translated(controlCorners[2])},
+        {"control corner bottom-right", corner.translated(drawing::controlCorners[3]),
+         corner.translated(controlCorners[3])},
+        {"clock left cap", drawing::clockLeftCap, clockLeftCap},
+        {"clock middle", drawing::clockMiddle, clockMiddle},
+        {"clock right cap", drawing::clockRightCap, clockRightCap},
+        {"strip glyphs",
+         QRect(drawing::glyphBackgroundColumn, drawing::glyphRestingRow,
+               drawing::glyphMaximiseColumn + glyphWidth - drawing::glyphBackgroundColumn,
+               drawing::glyphPressedRow + glyphHeight - drawing::glyphRestingRow),
+         QRect(glyphBackgroundColumn, glyphRestingRow, glyphMaximiseColumn + glyphWidth - glyphBackgroundColumn,
+               glyphPressedRow + glyphHeight - glyphRestingRow)},
+        {"button bars",
+         QRect(drawing::buttonLeft, drawing::buttonNormalRow, buttonWidth,
+               drawing::buttonPressedRow + buttonHeight - drawing::buttonNormalRow),
+         QRect(buttonLeft, buttonNormalRow, buttonWidth, buttonPressedRow + buttonHeight - buttonNormalRow)},
+        {"button middle tile", QRect(drawing::buttonTileLeft, drawing::buttonNormalRow, buttonTileWidth, buttonHeight),
+         QRect(buttonTileLeft, buttonNormalRow, buttonTileWidth, buttonHeight)},
+    };
+    for (const auto& p : pieces) QTest::newRow(p.name) << p.drawn << p.sheet;
+  }
+  void sheetHoldsEveryPiece() {
+    QFETCH(QRect, drawn);
+    QFETCH(QRect, onSheet);
+    QCOMPARE(onSheet.size(), drawn.size());
+    for (const int scale : {1, 2}) {
+      const QImage drawing =
+          QImage(assets::scaledName(assets::templateDrawing, scale)).convertToFormat(QImage::Format_RGB32);
+      const QImage sheet =
+          QImage(assets::scaledName(assets::templatePicture, scale)).convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(sheet.size(), QSize(assets::templateWidth, assets::templateHeight) * scale);
+      auto onDevice = [scale](QRect r) { return QRect(r.topLeft() * scale, r.size() * scale); };
+      QVERIFY2(sheet.copy(onDevice(onSheet)) == drawing.copy(onDevice(drawn)), qPrintable(QString::number(scale)));
+    }
   }
 
   void handHotSpotIsTheFingertip() {
@@ -174,6 +263,53 @@ class AssetsTest : public QObject {
     QFETCH(QRect, a);
     QFETCH(QRect, b);
     QVERIFY2(meanDifference(tpl, a, b) <= 3.0, qPrintable(QString::number(meanDifference(tpl, a, b))));
+  }
+
+  // The doubled set is the same drawing with twice the detail: halved again (each 2 x 2 block of
+  // device pixels averaged), every piece is within a small difference of the plain picture, so
+  // nothing in it moved or changed colour.
+  void doubledSetIsTheSameDrawing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("piece");
+    const QString tplName = QString::fromLatin1(assets::templateDrawing);
+    QTest::newRow("start top-left") << tplName << QRect(0, 0, 50, 50);
+    QTest::newRow("start top-right") << tplName << QRect(1250, 0, 30, 60);
+    QTest::newRow("joined header") << tplName << QRect(195, 97, 257, 97);
+    QTest::newRow("clock frame") << tplName << QRect(474, 97, 205, 57);
+    QTest::newRow("strip glyphs") << tplName << QRect(89, 179, 102, 45);
+    QTest::newRow("bands and corners") << tplName << QRect(0, 760, 60, 40);
+    QTest::newRow("control frame") << tplName << QRect(544, 282, 116, 87);
+    QTest::newRow("logo") << tplName << QRect(68, 241, 435, 300);
+    QTest::newRow("banner") << tplName << QRect(728, 241, 436, 45);
+    QTest::newRow("button bars") << tplName << QRect(68, 593, 180, 150);
+    QTest::newRow("hand") << QString::fromLatin1(assets::handPointer) << QRect(0, 0, 32, 32);
+    QTest::newRow("marker") << QString::fromLatin1(assets::markerImage) << QRect(0, 0, 32, 32);
+    QTest::newRow("check mark") << QString::fromLatin1(assets::checkMark) << QRect(0, 0, 20, 20);
+  }
+  void doubledSetIsTheSameDrawing() {
+    QFETCH(QString, name);
+    QFETCH(QRect, piece);
+    const QImage plain = QImage(name).convertToFormat(QImage::Format_ARGB32);
+    const QImage doubled =
+        QImage(assets::scaledName(name.toLatin1().constData(), 2)).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(doubled.size(), plain.size() * 2);
+    double sum = 0;
+    for (int y = piece.top(); y <= piece.bottom(); ++y)
+      for (int x = piece.left(); x <= piece.right(); ++x) {
+        const QRgb p = plain.pixel(x, y);
+        const QRgb block[4] = {doubled.pixel(2 * x, 2 * y), doubled.pixel(2 * x + 1, 2 * y),
+                               doubled.pixel(2 * x, 2 * y + 1), doubled.pixel(2 * x + 1, 2 * y + 1)};
+        // Premultiplied by alpha, so the colour under a transparent pixel does not count.
+        auto channel = [&](int (*of)(QRgb)) {
+          double average = 0;
+          for (QRgb q : block) average += of(q) * qAlpha(q) / 255.0;
+          return std::abs(average / 4 - of(p) * qAlpha(p) / 255.0);
+        };
+        sum += channel(qRed) + channel(qGreen) + channel(qBlue) +
+               std::abs((qAlpha(block[0]) + qAlpha(block[1]) + qAlpha(block[2]) + qAlpha(block[3])) / 4.0 - qAlpha(p));
+      }
+    const double difference = sum / (4.0 * piece.width() * piece.height());
+    QVERIFY2(difference <= 4.0, qPrintable(QString::number(difference)));
   }
 
   void controlFramePiecesAreDrawn() {

@@ -340,7 +340,7 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(history_->geometry(), QRect(g.x(), g.y() + 25, g.width(), g.height() - 25));
     QCOMPARE(history_->btnExport()->geometry(), screen->export_);
     QCOMPARE(history_->btnFinish()->geometry(), screen->finish);
-    QVERIFY(testing::showsTemplate(history_->persistentImage(), {0, 0}, regions::screenTopLeft));
+    QVERIFY(testing::showsTemplate(history_->persistentImage(), {0, 0}, regions::drawing::screenTopLeft));
     // Its subtitle is red, right-aligned 70 pixels from the right edge like the results' one.
     const QImage header = history_->persistentImage().copy(history_->width() - 300, 5, 230, 20);
     int red = 0;

@@ -36,6 +36,26 @@ class PictureAreaTest : public QObject {
     QCOMPARE(at(area, 4, 4), QColor("#C5D6ED"));
   }
 
+  // An area that was never drawn into shows its background colour through changes of size and
+  // colour; once drawn into, it keeps what was drawn when it grows.
+  void undrawnAreaShowsItsBackground() {
+    PictureArea area;
+    area.resize(40, 30);
+    area.setBackgroundColor(Qt::white);
+    area.show();
+    QCOMPARE(at(area, 39, 29), QColor(Qt::white));
+    area.setBackgroundColor(QColor("#C5D6ED"));
+    area.resize(60, 50);
+    QCOMPARE(at(area, 59, 49), QColor("#C5D6ED"));
+    area.setPersistentDrawing(true);
+    area.fillRect(QRect(50, 40, 10, 10), Qt::red);
+    area.refresh();
+    area.resize(80, 60);
+    QCOMPARE(at(area, 55, 45), QColor(Qt::red));
+    QCOMPARE(at(area, 49, 39), QColor("#C5D6ED"));
+    QCOMPARE(at(area, 75, 55), QColor("#C5D6ED"));
+  }
+
   void passingLookShowsUntilTheNextRepaintFromTheImage() {
     PictureArea area;
     area.resize(40, 30);
@@ -58,6 +78,50 @@ class PictureAreaTest : public QObject {
     area.hide();
     area.show();
     QCOMPARE(at(area, 2, 2), QColor(Qt::white));
+  }
+
+  // The persistent picture is kept as drawing operations until something asks for its pixels; the
+  // screen shows the same either way, also after the area shrank (what lay beyond is gone) and
+  // grew again, and after more operations than are ever kept without a clear.
+  void recordedAndPixelPicturesShowTheSame() {
+    QImage source = solid({20, 10}, Qt::black);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 10; x < 20; ++x) source.setPixelColor(x, y, Qt::yellow);
+    const QColor background("#C5D6ED");
+    PictureArea recorded, pixels;
+    for (PictureArea* area : {&recorded, &pixels}) {
+      area->resize(60, 40);
+      area->setBackgroundColor(background);
+      area->setFont(makeFont(Face::Tahoma, 12, true));
+      area->show();
+      area->setPersistentDrawing(true);
+    }
+    pixels.drawingTarget();  // asks for the pixels: kept as an image from now on
+    for (PictureArea* area : {&recorded, &pixels}) {
+      area->clear();
+      area->copyFrom(source, QRect(10, 0, 10, 10), QPoint(55, 35));
+      area->fillRect(QRect(0, 0, 20, 20), Qt::red);
+      area->setTextColor(Qt::black);
+      area->drawTextLine(QRect(0, 10, 60, 30), QStringLiteral("42"), Qt::AlignHCenter | Qt::AlignVCenter);
+      area->refresh();
+    }
+    QCOMPARE(at(recorded, 57, 37), QColor(Qt::yellow));
+    QCOMPARE(recorded.grab().toImage(), pixels.grab().toImage());
+
+    for (PictureArea* area : {&recorded, &pixels}) {
+      area->resize(30, 20);
+      area->resize(60, 40);
+      area->refresh();
+    }
+    QCOMPARE(at(recorded, 57, 37), background);
+    QCOMPARE(at(recorded, 5, 5), QColor(Qt::red));
+    QCOMPARE(recorded.grab().toImage(), pixels.grab().toImage());
+
+    for (int i = 0; i < 5000; ++i)
+      for (PictureArea* area : {&recorded, &pixels}) area->fillRect(QRect(40, 0, 10, 10), i % 2 ? Qt::blue : Qt::green);
+    for (PictureArea* area : {&recorded, &pixels}) area->refresh();
+    QCOMPARE(at(recorded, 45, 5), QColor(Qt::blue));
+    QCOMPARE(recorded.grab().toImage(), pixels.grab().toImage());
   }
 
   void copyTakesTheSourceRectangleAndClipsAtTheEdge() {

@@ -239,9 +239,9 @@ class ResultsWindowTest : public QObject {
     QCOMPARE(QColor(painted.pixel(line.center().x(), line.top() + 3)), QColor(0xD7, 0xE5, 0xF8));
 
     // Framed and headed as a screen; the start window keeps its stage look meanwhile.
-    QVERIFY(testing::showsTemplate(results_->persistentImage(), {0, 0}, regions::screenTopLeft));
+    QVERIFY(testing::showsTemplate(results_->persistentImage(), {0, 0}, regions::drawing::screenTopLeft));
     QCOMPARE(int(start().stageActive()), 1);
-    QVERIFY(testing::showsTemplate(start().persistentImage(), {0, 0}, regions::stageTopLeft));
+    QVERIFY(testing::showsTemplate(start().persistentImage(), {0, 0}, regions::drawing::stageTopLeft));
   }
 
   void finishReturnsToTheStartScreen() {
@@ -257,7 +257,7 @@ class ResultsWindowTest : public QObject {
     QTest::mouseClick(finish, Qt::LeftButton, {}, centre);
 
     QCOMPARE(int(start().stageActive()), 0);
-    QVERIFY(testing::showsTemplate(start().persistentImage(), {0, 0}, regions::startTopLeft));
+    QVERIFY(testing::showsTemplate(start().persistentImage(), {0, 0}, regions::drawing::startTopLeft));
     QVERIFY(start().screensOver().empty());  // unloaded at once
     QVERIFY(results_.isNull() || !results_->isVisible());
     QTRY_VERIFY(results_.isNull());

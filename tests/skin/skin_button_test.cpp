@@ -9,9 +9,10 @@
 
 #include "platform/fonts.h"
 #include "skin/skin_button.h"
-#include "skin/template_picture.h"
+#include "support/template_drawing.h"
 
 using namespace tessarin;
+using tessarin::testing::templateDrawing;
 
 Q_DECLARE_METATYPE(tessarin::ButtonLook)
 
@@ -25,7 +26,7 @@ const QPoint kPark(5, 5);  // a point of the host window away from the button
 QImage shot(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 bool sameAsTemplate(const QImage& image, QPoint at, QRect templateRect) {
-  return image.copy(QRect(at, templateRect.size())) == templatePicture().copy(templateRect);
+  return image.copy(QRect(at, templateRect.size())) == templateDrawing().copy(templateRect);
 }
 
 // True when the button shows the bar of the template row: both caps and a tile beside the left
@@ -72,7 +73,7 @@ class SkinButtonTest : public QObject {
 
  private slots:
   void initTestCase() {
-    const QImage& t = templatePicture();
+    const QImage& t = templateDrawing();
     QCOMPARE(t.size(), QSize(1280, 800));
     // The looks must differ where they are compared, or the comparisons below prove nothing.
     QVERIFY(t.copy(68, kNormalRow, 40, 50) != t.copy(68, kHoverRow, 40, 50));

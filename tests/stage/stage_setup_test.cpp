@@ -1,9 +1,9 @@
 // The stage screen's set-up from the stored choices, its layout, and a second stage.
 #include "drill/clock_text.h"
-#include "skin/template_picture.h"
 #include "stage/column_markers.h"
 #include "start/control_strip.h"
 #include "support/stage_fixture.h"
+#include "support/template_drawing.h"
 #include "support/x_window_facts.h"
 
 using namespace tessarin;
@@ -14,7 +14,7 @@ int markerCount(StageWindow& w) { return w.markers().count(); }
 QRect markerGeometry(StageWindow& w, int i) { return w.markers().marker(i)->geometry(); }
 
 bool showsTemplate(const QImage& shot, QPoint at, QRect templateRect) {
-  const QImage& t = templatePicture();
+  const QImage& t = templateDrawing();
   for (int dy = 0; dy < templateRect.height(); ++dy)
     for (int dx = 0; dx < templateRect.width(); ++dx)
       if (shot.pixel(at.x() + dx, at.y() + dy) != t.pixel(templateRect.x() + dx, templateRect.y() + dy)) return false;

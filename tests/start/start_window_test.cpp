@@ -130,7 +130,7 @@ class StartWindowTest : public QObject {
     StartFixture f;
     QVERIFY(f.open());
     const QImage shot = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage& t = templatePicture();
+    const QImage& t = templateDrawing();
     // The control frame around the panel at (265, 510), 750 x 240: edges 4 pixels wide outside
     // the panel, corners at the outer border from (261, 506) to (1018, 753).
     QVERIFY(showsTemplate(shot, {461, 506}, {562, 282, 4, 4}));

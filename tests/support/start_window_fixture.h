@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "skin/template_picture.h"
 #include "start/start_window.h"
+#include "support/template_drawing.h"
 
 namespace tessarin::testing {
 
@@ -35,7 +36,7 @@ struct StartFixture {
 
 // True when the block of the shot at `at` shows the template rectangle pixel for pixel.
 inline bool showsTemplate(const QImage& shot, QPoint at, QRect templateRect) {
-  const QImage& t = templatePicture();
+  const QImage& t = templateDrawing();
   for (int dy = 0; dy < templateRect.height(); ++dy)
     for (int dx = 0; dx < templateRect.width(); ++dx)
       if (shot.pixel(at.x() + dx, at.y() + dy) != t.pixel(templateRect.x() + dx, templateRect.y() + dy)) return false;
