@@ -73,23 +73,33 @@ print(f"tessarin {w * 1000:.1f} ms, no-journal {wo * 1000:.1f} ms ({len(times['t
       f"with the journal / without {w / wo:.3f}")
 PY
 
-echo "== 1c. The same, interleaved: one run of each in turn, $runs rounds after 3, medians"
-# A shared machine's load drifts over a run; taking the programs in turn gives each the same.
+echo "== 1c. The same, interleaved: one run of each in turn, $runs rounds after 3, medians of wall and CPU time"
+# A shared machine's load drifts over a run; taking the programs in turn gives each the same. The
+# CPU time (user and system, from the kernel's account of each finished process) moves less
+# than the wall time on a busy machine.
 python3 - "$runs" "${names[@]}" -- "${commands[@]}" <<'PY'
-import statistics, subprocess, sys, time
+import resource, statistics, subprocess, sys, time
 args = sys.argv[1:]
 runs, names, commands = int(args[0]), args[1:args.index("--")], args[args.index("--") + 1:]
-times = {name: [] for name in names}
+wall = {name: [] for name in names}
+cpu = {name: [] for name in names}
+system = {name: [] for name in names}
 for round in range(runs + 3):
     for name, command in zip(names, commands):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         start = time.perf_counter()
         subprocess.run(command.split(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        elapsed = time.perf_counter() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
         if round >= 3:
-            times[name].append(time.perf_counter() - start)
-bare = statistics.median(times["bare"])
+            wall[name].append(elapsed)
+            system[name].append(after.ru_stime - before.ru_stime)
+            cpu[name].append(after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime)
+bare_wall, bare_cpu = statistics.median(wall["bare"]), statistics.median(cpu["bare"])
 for name in names:
-    median = statistics.median(times[name])
-    print(f"{name}: median {median * 1000:.1f} ms, {median / bare:.2f} x bare")
+    w, c, s = statistics.median(wall[name]), statistics.median(cpu[name]), statistics.median(system[name])
+    print(f"{name}: wall {w * 1000:.1f} ms ({w / bare_wall:.2f} x bare), CPU {c * 1000:.1f} ms"
+          f" ({c / bare_cpu:.2f} x bare, of it system {s * 1000:.1f} ms)")
 PY
 
 echo "== 2. Resident memory at the start screen (5 runs each, medians, KiB)"

@@ -1,5 +1,9 @@
 #include "platform/paint_record.h"
 
+#include <QBrush>
+#include <QTransform>
+#include <algorithm>
+
 namespace tessarin {
 
 void PaintRecord::copy(QPainter& p, const QImage& source, const QRectF& sourceRect, const QRectF& target) {
@@ -19,35 +23,120 @@ void PaintRecord::text(QPainter& p, const QRect& rect, const QString& text, int 
 }
 
 void PaintRecord::recordCopy(QSize area, const QImage& source, const QRectF& sourceRect, const QRectF& target) {
-  operations_.push_back({Kind::Copy, area, source, sourceRect, target, {}, {}, {}, 0});
+  if (extendRun(area, source, sourceRect, target)) return;
+  operations_.push_back({Kind::Copy, area, source, sourceRect, target, {}, {}, {}, 0, 1, {}});
+}
+
+QRectF PaintRecord::reach(const Operation& op) {
+  switch (op.kind) {
+    case Kind::Copy:
+      return QRectF(op.target.topLeft(), op.target.size() + QSizeF(op.step.x(), op.step.y()) * (op.count - 1));
+    case Kind::Fill:
+      return op.target;
+    case Kind::Text:
+      break;
+  }
+  return QRectF(QPointF(0, 0), op.area);
+}
+
+bool PaintRecord::extendRun(QSize area, const QImage& source, const QRectF& sourceRect, const QRectF& target) {
+  // The operations of two runs drawn in turn (a frame's top and bottom bands) are the last two.
+  constexpr std::size_t kLookBack = 2;
+  const std::size_t n = operations_.size();
+  for (std::size_t back = 1; back <= kLookBack && back <= n; ++back) {
+    Operation& run = operations_[n - back];
+    if (run.kind != Kind::Copy || run.area != area || run.sourceRect != sourceRect ||
+        run.target.size() != target.size() || run.source.cacheKey() != source.cacheKey())
+      continue;
+    // Only pieces wholly inside their source repeat as a tiled fill repeats them.
+    if (!QRectF(source.rect()).contains(sourceRect)) continue;
+    const QPointF offset = target.topLeft() - run.target.topLeft();
+    QPointF step = run.step;
+    if (run.count == 1) {
+      if (offset == QPointF(target.width(), 0) || offset == QPointF(0, target.height()))
+        step = offset;
+      else
+        continue;
+    } else if (offset != step * run.count) {
+      continue;
+    }
+    // Drawn at the run's place instead of last, the piece must not cover what came after it.
+    bool covered = false;
+    for (std::size_t later = n - back + 1; later < n; ++later)
+      if (reach(operations_[later]).intersects(target)) covered = true;
+    if (covered) continue;
+    run.step = step;
+    ++run.count;
+    return true;
+  }
+  return false;
+}
+
+void PaintRecord::playRun(QPainter& p, const Operation& op) {
+  const qreal ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+  if (op.source.devicePixelRatio() != 1.0 || ratio != 1.0) {
+    // Pieces of a picture with more device pixels than logical ones: one at a time.
+    for (int i = 0; i < op.count; ++i) copy(p, op.source, op.sourceRect, op.target.translated(op.step * i));
+    return;
+  }
+  QBrush pieces(op.source.copy(op.sourceRect.toRect()));
+  pieces.setTransform(QTransform::fromTranslate(op.target.x(), op.target.y()));
+  const QPainter::CompositionMode mode = p.compositionMode();
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(reach(op), pieces);
+  p.setCompositionMode(mode);
 }
 
 void PaintRecord::recordFill(QSize area, const QRect& rect, const QColor& colour) {
-  operations_.push_back({Kind::Fill, area, {}, {}, QRectF(rect), colour, {}, {}, 0});
+  operations_.push_back({Kind::Fill, area, {}, {}, QRectF(rect), colour, {}, {}, 0, 1, {}});
 }
 
 void PaintRecord::recordText(QSize area, const QRect& rect, const QString& text, int flags, const QFont& font,
                              const QColor& colour) {
-  operations_.push_back({Kind::Text, area, {}, {}, QRectF(rect), colour, font, text, flags});
+  operations_.push_back({Kind::Text, area, {}, {}, QRectF(rect), colour, font, text, flags, 1, {}});
 }
 
 void PaintRecord::cutTo(QSize area) {
   for (Operation& op : operations_) op.area = op.area.boundedTo(area);
 }
 
+void PaintRecord::playCopy(QPainter& p, const Operation& op, const QRect& clip) {
+  const auto draw = [&] {
+    if (op.count > 1)
+      playRun(p, op);
+    else
+      copy(p, op.source, op.sourceRect, op.target);
+  };
+  const QRect drawn = reach(op).toAlignedRect() & clip;
+  if (drawn.isEmpty()) return;  // a repaint of another part of the area
+  const qreal ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+  const int slice = std::max(1, static_cast<int>(kSliceDeviceLines / ratio));
+  if (drawn.height() <= slice) {
+    draw();
+    return;
+  }
+  for (int y = drawn.top(); y <= drawn.bottom(); y += slice) {
+    p.setClipRect(QRect(drawn.left(), y, drawn.width(), std::min(slice, drawn.bottom() + 1 - y)));
+    draw();
+  }
+  p.setClipRect(clip);
+}
+
 void PaintRecord::playOnto(QPainter& p, const QRect& clip) const {
   QSize clipped;  // the area size the painter's clip was last set for
+  QRect areaClip;
   for (const Operation& op : operations_) {
     if (op.area != clipped) {
-      p.setClipRect(clip & QRect(QPoint(0, 0), op.area));
+      areaClip = clip & QRect(QPoint(0, 0), op.area);
+      p.setClipRect(areaClip);
       clipped = op.area;
     }
     switch (op.kind) {
       case Kind::Copy:
-        copy(p, op.source, op.sourceRect, op.target);
+        playCopy(p, op, areaClip);
         break;
       case Kind::Fill:
-        fill(p, op.target.toRect(), op.colour);
+        if (op.target.toRect().intersects(areaClip)) fill(p, op.target.toRect(), op.colour);
         break;
       case Kind::Text:
         text(p, op.target.toRect(), op.text, op.flags, op.font, op.colour);

@@ -19,6 +19,11 @@ namespace tessarin {
 //
 // Each operation keeps the size of the area it was drawn on: playing it back clips it there, as
 // the area's edges clipped it when it was drawn.
+//
+// Copies of one piece laid edge to edge in a row or a column (a frame's bands) are kept as one
+// run and played as one tiled fill: a painter call for each small piece costs more than its
+// pixels, and the toolkit hands every tall piece drawn under a clip of several rectangles to
+// helper threads.
 class PaintRecord {
  public:
   // Plain copy of `sourceRect` (in the source's device pixels) to `target` (logical pixels).
@@ -48,12 +53,24 @@ class PaintRecord {
     QSize area;
     QImage source;  // shares the source's pixels
     QRectF sourceRect;
-    QRectF target;
+    QRectF target;  // of a run: its first piece
     QColor colour;
     QFont font;
     QString text;
     int flags = 0;
+    int count = 1;  // pieces in a run of copies
+    QPointF step;   // from one piece of a run to the next
   };
+  // Where an operation may draw (logical pixels); a line of text may reach past its rectangle.
+  static QRectF reach(const Operation& op);
+  static void playRun(QPainter& p, const Operation& op);
+  // A copy taller than a slice is drawn a slice at a time: the toolkit hands a piece of more
+  // than about a hundred rows, drawn under a clip of several rectangles (the screen around its
+  // opaque controls), to helper threads, which costs more than such a copy.
+  static constexpr int kSliceDeviceLines = 32;
+  static void playCopy(QPainter& p, const Operation& op, const QRect& clip);
+  // Adds the copy to a run it continues, when no later operation lies under it.
+  bool extendRun(QSize area, const QImage& source, const QRectF& sourceRect, const QRectF& target);
   std::vector<Operation> operations_;
 };
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/fonts.h"
+#include "platform/text_label.h"
 #include "skin/colours.h"
 
 namespace tessarin {
@@ -30,7 +31,7 @@ QLabel* makeLabel(QWidget* parent, const char* text) {
   pal.setColor(QPalette::Window, kPanelColour);
   label->setPalette(pal);
   label->setAutoFillBackground(true);
-  label->adjustSize();
+  fitToText(*label);
   return label;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/number_format.h"
 #include "platform/fonts.h"
 #include "platform/screen_info.h"
+#include "platform/text_label.h"
 #include "settings/settings_file.h"
 #include "skin/colours.h"
 #include "skin/hand_pointer.h"
@@ -34,7 +35,7 @@ QLabel* makeAddressLabel(QWidget* parent, QColor colour) {
   label->setPalette(pal);
   label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAutoFillBackground(false);
-  label->adjustSize();
+  fitToText(*label);
   return label;
 }
 }  // namespace

@@ -124,6 +124,58 @@ class PictureAreaTest : public QObject {
     QCOMPARE(recorded.grab().toImage(), pixels.grab().toImage());
   }
 
+  // A frame's bands: pieces laid edge to edge, two bands in turn, tall and short, one band reaching
+  // past the area's edge, a piece that continues a band but must cover a fill drawn after the
+  // band, and another that does not continue it. The recorded picture shows what drawing each
+  // piece into the pixels shows, whole and when only a part of the area is repainted, around an
+  // opaque control that leaves the painter a clip of several rectangles.
+  void piecesLaidEdgeToEdgeShowAsDrawnOneByOne() {
+    QImage source(40, 130, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+      for (int x = 0; x < source.width(); ++x) source.setPixelColor(x, y, QColor(6 * x, (2 * y) % 256, (x * y) % 256));
+    PictureArea recorded, pixels;
+    for (PictureArea* area : {&recorded, &pixels}) {
+      area->resize(205, 300);
+      area->setBackgroundColor(Qt::white);
+      auto* control = new QWidget(area);
+      control->setGeometry(150, 40, 30, 200);
+      control->setAutoFillBackground(true);
+      area->show();
+      area->setPersistentDrawing(true);
+    }
+    pixels.drawingTarget();
+    for (PictureArea* area : {&recorded, &pixels}) {
+      area->clear();
+      for (int i = 0; i < 21; ++i) {  // the last piece of each band reaches past the right edge
+        area->copyFrom(source, QRect(0, 0, 10, 100), QPoint(10 * i, 0));
+        area->copyFrom(source, QRect(10, 100, 10, 20), QPoint(10 * i, 280));
+      }
+      for (int i = 0; i < 30; ++i) {
+        area->copyFrom(source, QRect(20, 0, 20, 10), QPoint(0, 10 * i));
+        area->copyFrom(source, QRect(20, 10, 20, 10), QPoint(185, 10 * i));
+      }
+      area->copyFrom(source, QRect(0, 0, 10, 100), QPoint(40, 150));
+      area->copyFrom(source, QRect(0, 0, 10, 100), QPoint(50, 150));
+      area->fillRect(QRect(60, 150, 10, 10), Qt::green);
+      area->copyFrom(source, QRect(0, 0, 10, 100), QPoint(60, 150));  // over the fill
+      area->copyFrom(source, QRect(0, 0, 10, 100), QPoint(75, 150));  // not the next place
+      area->refresh();
+    }
+    QCOMPARE(at(recorded, 65, 155), source.pixelColor(5, 5));
+    QCOMPARE(at(recorded, 79, 150), source.pixelColor(4, 0));
+    QCOMPARE(at(recorded, 120, 50), source.pixelColor(0, 50));
+    QCOMPARE(at(recorded, 204, 99), source.pixelColor(39, 19));
+    QCOMPARE(recorded.grab().toImage(), pixels.grab().toImage());
+    for (const QRect& part : {QRect(0, 90, 205, 40), QRect(100, 0, 30, 300), QRect(170, 130, 35, 170)}) {
+      QImage fromRecord(recorded.size(), QImage::Format_RGB32), fromPixels(recorded.size(), QImage::Format_RGB32);
+      fromRecord.fill(Qt::black);
+      fromPixels.fill(Qt::black);
+      recorded.render(&fromRecord, QPoint(), QRegion(part));
+      pixels.render(&fromPixels, QPoint(), QRegion(part));
+      QCOMPARE(fromRecord, fromPixels);
+    }
+  }
+
   void copyTakesTheSourceRectangleAndClipsAtTheEdge() {
     QImage source = solid({20, 10}, Qt::black);
     for (int y = 0; y < 10; ++y)

@@ -123,6 +123,11 @@ class StartWindowTest : public QObject {
     QCOMPARE(url->geometry().right() + 1, f.window->controlStrip()->x() - 20);
     QCOMPARE(url->y(), 3);
     QCOMPARE(f.window->webAddressShadow()->pos(), url->pos() + QPoint(1, 1));
+
+    // Each label is exactly as large as its text, as the toolkit measures it.
+    for (QLabel* label : {panel->infoLabel(0), panel->infoLabel(1), panel->infoLabel(2), panel->infoLabel(3), url,
+                          f.window->webAddressShadow()})
+      QCOMPARE(label->size(), label->sizeHint());
   }
 
   void startLookIsPaintedFromTheTemplate() {
