@@ -72,21 +72,6 @@ bool PaintRecord::extendRun(QSize area, const QImage& source, const QRectF& sour
   return false;
 }
 
-void PaintRecord::playRun(QPainter& p, const Operation& op) {
-  const qreal ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
-  if (op.source.devicePixelRatio() != 1.0 || ratio != 1.0) {
-    // Pieces of a picture with more device pixels than logical ones: one at a time.
-    for (int i = 0; i < op.count; ++i) copy(p, op.source, op.sourceRect, op.target.translated(op.step * i));
-    return;
-  }
-  QBrush pieces(op.source.copy(op.sourceRect.toRect()));
-  pieces.setTransform(QTransform::fromTranslate(op.target.x(), op.target.y()));
-  const QPainter::CompositionMode mode = p.compositionMode();
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(reach(op), pieces);
-  p.setCompositionMode(mode);
-}
-
 void PaintRecord::recordFill(QSize area, const QRect& rect, const QColor& colour) {
   operations_.push_back({Kind::Fill, area, {}, {}, QRectF(rect), colour, {}, {}, 0, 1, {}});
 }
@@ -101,23 +86,48 @@ void PaintRecord::cutTo(QSize area) {
 }
 
 void PaintRecord::playCopy(QPainter& p, const Operation& op, const QRect& clip) {
-  const auto draw = [&] {
-    if (op.count > 1)
-      playRun(p, op);
-    else
-      copy(p, op.source, op.sourceRect, op.target);
-  };
-  const QRect drawn = reach(op).toAlignedRect() & clip;
+  const QRectF whole = reach(op);
+  const QRect drawn = whole.toAlignedRect() & clip;
   if (drawn.isEmpty()) return;  // a repaint of another part of the area
   const qreal ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+  // A run whose pieces fall on whole device pixels, one source pixel to one device pixel, is
+  // played as one tiled fill in device pixels; other pieces are copied one at a time.
+  const QPointF at = op.target.topLeft() * ratio;
+  const QPointF step = op.step * ratio;
+  const bool wholePixels = at == QPointF(at.toPoint()) && step == QPointF(step.toPoint()) &&
+                           op.sourceRect.size() == op.target.size() * ratio;
+  QBrush pieces;
+  if (op.count > 1 && wholePixels) {
+    QImage tile = op.source.copy(op.sourceRect.toRect());
+    tile.setDevicePixelRatio(1.0);
+    pieces = QBrush(tile);
+    pieces.setTransform(QTransform::fromTranslate(at.x(), at.y()));
+  }
+  const auto draw = [&](const QRect& part) {
+    if (pieces.style() == Qt::TexturePattern) {
+      const QTransform world = p.worldTransform();
+      const QPainter::CompositionMode mode = p.compositionMode();
+      p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.fillRect(QRectF(whole.topLeft() * ratio, whole.size() * ratio), pieces);
+      p.setCompositionMode(mode);
+      p.setWorldTransform(world);
+      return;
+    }
+    for (int i = 0; i < op.count; ++i) {
+      const QRectF piece = op.target.translated(op.step * i);
+      if (piece.intersects(part)) copy(p, op.source, op.sourceRect, piece);
+    }
+  };
   const int slice = std::max(1, static_cast<int>(kSliceDeviceLines / ratio));
   if (drawn.height() <= slice) {
-    draw();
+    draw(drawn);
     return;
   }
   for (int y = drawn.top(); y <= drawn.bottom(); y += slice) {
-    p.setClipRect(QRect(drawn.left(), y, drawn.width(), std::min(slice, drawn.bottom() + 1 - y)));
-    draw();
+    const QRect part(drawn.left(), y, drawn.width(), std::min(slice, drawn.bottom() + 1 - y));
+    p.setClipRect(part);
+    draw(part);
   }
   p.setClipRect(clip);
 }

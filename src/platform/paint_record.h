@@ -63,7 +63,6 @@ class PaintRecord {
   };
   // Where an operation may draw (logical pixels); a line of text may reach past its rectangle.
   static QRectF reach(const Operation& op);
-  static void playRun(QPainter& p, const Operation& op);
   // A copy taller than a slice is drawn a slice at a time: the toolkit hands a piece of more
   // than about a hundred rows, drawn under a clip of several rectangles (the screen around its
   // opaque controls), to helper threads, which costs more than such a copy.

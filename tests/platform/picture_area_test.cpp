@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "platform/fonts.h"
+#include "platform/paint_record.h"
 #include "platform/picture_area.h"
 
 using namespace tessarin;
@@ -173,6 +174,51 @@ class PictureAreaTest : public QObject {
       recorded.render(&fromRecord, QPoint(), QRegion(part));
       pixels.render(&fromPixels, QPoint(), QRegion(part));
       QCOMPARE(fromRecord, fromPixels);
+    }
+  }
+
+  // The same bands played onto pictures of two and one and a half device pixels a logical pixel,
+  // from a source of two: what copying each piece by itself gives, whole and in a part.
+  void piecesLaidEdgeToEdgeAtOtherPixelRatios_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("1.5") << 1.5;
+  }
+  void piecesLaidEdgeToEdgeAtOtherPixelRatios() {
+    QFETCH(qreal, ratio);
+    QImage source(80, 260, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+      for (int x = 0; x < source.width(); ++x) source.setPixelColor(x, y, QColor(3 * x, y % 256, (x * y) % 256));
+    source.setDevicePixelRatio(2.0);
+    struct Piece {
+      QRectF from;
+      QRectF to;
+    };
+    std::vector<Piece> pieces;
+    for (int i = 0; i < 21; ++i) {
+      pieces.push_back({QRectF(0, 0, 20, 194), QRectF(3 + 10 * i, 1, 10, 97)});
+      pieces.push_back({QRectF(20, 200, 20, 40), QRectF(5 + 10 * i, 277, 10, 20)});
+    }
+    for (int i = 0; i < 30; ++i) pieces.push_back({QRectF(40, 0, 40, 20), QRectF(0, 3 + 10 * i, 20, 10)});
+    PaintRecord record;
+    for (const Piece& piece : pieces) record.recordCopy(QSize(205, 300), source, piece.from, piece.to);
+
+    const QSize device(qCeil(205 * ratio), qCeil(300 * ratio));
+    QImage played(device, QImage::Format_RGB32), oneByOne(device, QImage::Format_RGB32);
+    for (QImage* image : {&played, &oneByOne}) image->setDevicePixelRatio(ratio);
+    for (const QRect& part : {QRect(0, 0, 205, 300), QRect(30, 90, 175, 40)}) {
+      played.fill(Qt::white);
+      oneByOne.fill(Qt::white);
+      {
+        QPainter p(&played);
+        record.playOnto(p, part);
+      }
+      {
+        QPainter p(&oneByOne);
+        p.setClipRect(part);
+        for (const Piece& piece : pieces) PaintRecord::copy(p, source, piece.from, piece.to);
+      }
+      QCOMPARE(played, oneByOne);
     }
   }
 
