@@ -1,25 +1,59 @@
 // Tessarin: a drill for dividing large whole numbers mentally, run as a timed stage.
 #include <QApplication>
+#include <QDir>
 #include <clocale>
+#include <cstdio>
 
+#include "platform/command_line.h"
 #include "platform/fonts.h"
 #include "platform/settings_place.h"
 #include "platform/window_system.h"
 #include "program.h"
+#include "start/start_window.h"
+
+namespace {
+// The name behind the window class and the user's folders, whatever the program file is called.
+void nameTheProgram() {
+  QCoreApplication::setApplicationName(QStringLiteral("tessarin"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIN_VERSION));
+}
+
+void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+}  // namespace
 
 int main(int argc, char** argv) {
+  // The command line is read before any window system is asked for, so that --help, --version and
+  // a mistake are answered without a display.
+  tessarin::FilePlaces places;
+  {
+    const QCoreApplication reader(argc, argv);
+    nameTheProgram();
+    const tessarin::CommandLine line = tessarin::readCommandLine(QCoreApplication::arguments());
+    print(stdout, line.standardOutput);
+    print(stderr, line.standardError);
+    if (line.exitStatus) return *line.exitStatus;
+    places = tessarin::filePlaces(QDir::cleanPath(line.folder).toStdString());
+    if (line.printPaths) {
+      const auto state = [](bool writable) { return writable ? "" : " (cannot be written)"; };
+      std::printf("settings: %s%s\njournal: %s%s\n", (places.settingsFolder / "settings.xml").c_str(),
+                  state(places.settingsWritable), places.journalFile.c_str(), state(places.journalWritable));
+      return 0;
+    }
+  }
+
   tessarin::applyWindowSystemChoice();
   QApplication app(argc, argv);
-  // The name behind the window class and the user's configuration folder, and the menu entry the
-  // windows belong to, whatever the program file is called.
-  QCoreApplication::setApplicationName(QStringLiteral("tessarin"));
+  nameTheProgram();
+  // The menu entry the windows belong to.
   QGuiApplication::setDesktopFileName(QStringLiteral(TESSARIN_APP_ID));
   // Numbers the program writes and reads go through its own formatting with the user's
   // separator; keep the C runtime's number format fixed whatever the locale.
   std::setlocale(LC_NUMERIC, "C");
   tessarin::registerFonts();
 
-  tessarin::Program program(tessarin::ProgramFiles{tessarin::settingsFolder(), tessarin::journalFile()});
+  tessarin::Program program(tessarin::ProgramFiles{places.settingsFolder, places.journalFile});
   if (!program.start()) return 0;
+  program.startWindow().showNotice(
+      QString::fromStdString(tessarin::unsavedFilesLine(places.settingsWritable, places.journalWritable)));
   return app.exec();
 }

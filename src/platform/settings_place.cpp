@@ -1,5 +1,6 @@
 #include "platform/settings_place.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,26 @@ std::filesystem::path normalised(const std::filesystem::path& folder) {
 
 }  // namespace
 
+const char* const kProgramFileNames[4] = {"settings.xml", "journal.sqlite", "journal.sqlite-wal", "journal.sqlite-shm"};
+
+bool holdsNoOneElsesFiles(const std::filesystem::path& folder) {
+  for (const char* name : kProgramFileNames) {
+    struct stat facts {};
+    if (::lstat((folder / name).c_str(), &facts) == 0 && facts.st_uid != ::geteuid()) return false;
+  }
+  return true;
+}
+
+bool canKeepFilesIn(const std::filesystem::path& folder) {
+  std::filesystem::path existing = folder.lexically_normal();
+  std::error_code error;
+  while (!std::filesystem::exists(existing, error)) {
+    if (!existing.has_relative_path()) return false;
+    existing = existing.parent_path();
+  }
+  return std::filesystem::is_directory(existing, error) && ::access(existing.c_str(), W_OK | X_OK) == 0;
+}
+
 std::filesystem::path chooseSettingsFolder(const SettingsPlaceFacts& facts) {
   if (!facts.installed && facts.programFolderWritable) return facts.programFolder;
   return facts.userConfigFolder;
@@ -58,7 +79,8 @@ SettingsPlaceFacts observeSettingsPlace(const std::filesystem::path& programFold
   facts.installed = isInstalledProgramFolder(programFolder, layout);
   // Saving writes a temporary file beside settings.xml and renames it over the old one, so the
   // folder itself must be writable; a writable settings.xml in a read-only folder is not enough.
-  facts.programFolderWritable = ::access(programFolder.c_str(), W_OK | X_OK) == 0;
+  facts.programFolderWritable =
+      ::access(programFolder.c_str(), W_OK | X_OK) == 0 && holdsNoOneElsesFiles(programFolder);
   facts.programFolder = programFolder;
   facts.userConfigFolder = userConfigFolder;
   return facts;
@@ -85,6 +107,31 @@ std::filesystem::path settingsFolder() {
 std::filesystem::path journalFile() {
   const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   return chooseJournalFolder(runningProgramFacts(), userData.toStdString()) / "journal.sqlite";
+}
+
+FilePlaces filePlaces(const std::filesystem::path& folder) {
+  FilePlaces places;
+  if (folder.empty()) {
+    places.settingsFolder = settingsFolder();
+    places.journalFile = journalFile();
+  } else {
+    places.settingsFolder = std::filesystem::absolute(folder).lexically_normal();
+    QDir().mkpath(QString::fromStdString(places.settingsFolder.string()));
+    places.journalFile = places.settingsFolder / "journal.sqlite";
+  }
+  places.settingsWritable = canKeepFilesIn(places.settingsFolder);
+  const std::filesystem::path& journal = places.journalFile;
+  places.journalWritable = canKeepFilesIn(journal.parent_path()) &&
+                           (::access(journal.c_str(), F_OK) != 0 || ::access(journal.c_str(), W_OK) == 0);
+  return places;
+}
+
+std::string unsavedFilesLine(bool settingsWritable, bool journalWritable) {
+  if (settingsWritable && journalWritable) return {};
+  if (!settingsWritable && !journalWritable)
+    return "Your choices and stages cannot be saved: they are kept only until Tessarin closes.";
+  if (!settingsWritable) return "Your choices cannot be saved: they are kept only until Tessarin closes.";
+  return "Your stages cannot be kept in the journal: they are kept only until Tessarin closes.";
 }
 
 }  // namespace tessarin

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace tessarin {
 
 // What decides which folder holds settings.xml.
 struct SettingsPlaceFacts {
-  bool installed = false;              // the program runs from the folder it was installed into
-  bool programFolderWritable = false;  // this user may create and replace files in the program's folder
+  bool installed = false;  // the program runs from the folder it was installed into
+  // This user may create and replace files in the program's folder, and none of the program's
+  // files there (settings.xml, the journal and its -wal and -shm) belongs to another user.
+  bool programFolderWritable = false;
   std::filesystem::path programFolder;
   std::filesystem::path userConfigFolder;  // the user's own configuration folder for the program
 };
@@ -35,6 +38,20 @@ struct InstallLayout {
 // installed software lives.
 bool isInstalledProgramFolder(const std::filesystem::path& programFolder, const InstallLayout& layout);
 
+// The names of the files the program keeps in a folder: settings.xml, journal.sqlite and the
+// journal's -wal and -shm files.
+extern const char* const kProgramFileNames[4];
+
+// True when none of the program's files in folder belongs to a user other than this process's.
+// Such a folder is shared (a copy in a folder everyone may write): another user's files there are
+// neither used nor touched, and this user's files go to their own folders instead, so that
+// nobody's files end up locked by someone else's.
+bool holdsNoOneElsesFiles(const std::filesystem::path& folder);
+
+// True when this user may keep files in folder: it can be written or, while it is missing, the
+// nearest folder above it that exists can be. Nothing is made.
+bool canKeepFilesIn(const std::filesystem::path& folder);
+
 // The facts about a program in programFolder for the current user.
 SettingsPlaceFacts observeSettingsPlace(const std::filesystem::path& programFolder, const InstallLayout& layout,
                                         const std::filesystem::path& userConfigFolder);
@@ -47,5 +64,21 @@ std::filesystem::path settingsFolder();
 // gives (the user's data folder is QStandardPaths::AppDataLocation, which follows XDG_DATA_HOME).
 // Its folder is made when the journal is first opened, not here.
 std::filesystem::path journalFile();
+
+// Where the running program keeps its files, and whether it can write them.
+struct FilePlaces {
+  std::filesystem::path settingsFolder;
+  std::filesystem::path journalFile;
+  bool settingsWritable = false;
+  bool journalWritable = false;
+};
+
+// The running program's file places: both files in `folder` when one is given (made when
+// missing), otherwise settingsFolder() and journalFile().
+FilePlaces filePlaces(const std::filesystem::path& folder = {});
+
+// The one line the start window shows when the choices or the journal cannot be written (they
+// then live in memory until the program ends); empty when both can.
+std::string unsavedFilesLine(bool settingsWritable, bool journalWritable);
 
 }  // namespace tessarin

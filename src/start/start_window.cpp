@@ -88,6 +88,21 @@ bool StartWindow::load() {
   return true;
 }
 
+void StartWindow::showNotice(const QString& line) {
+  if (lbNotice_ == nullptr) {
+    lbNotice_ = new QLabel(this);
+    lbNotice_->setFont(makeFont(Face::Tahoma, 10, true));
+    QPalette pal = lbNotice_->palette();
+    pal.setColor(QPalette::WindowText, QColor(colours::startTitle));
+    lbNotice_->setPalette(pal);
+  }
+  lbNotice_->setText(line);
+  fitToText(*lbNotice_);
+  // Centred under the settings panel, above the frame's lower edge.
+  lbNotice_->move((width() - lbNotice_->width()) / 2, picAyarlar_->geometry().bottom() + 12);
+  lbNotice_->setVisible(!line.isEmpty());
+}
+
 void StartWindow::placeSettingsPanel() {
   if (isMinimized()) showNormal();
   picAyarlar_->setGeometry((width() - SettingsPanel::kWidth) / 2, height() - 290, SettingsPanel::kWidth,

@@ -46,6 +46,11 @@ class StartWindow : public SkinnedScreen {
   // Unloads every loaded window; the program then ends.
   void unloadAllForms();
 
+  // Shows one line under the settings panel (that the choices or the journal cannot be saved);
+  // an empty line shows nothing.
+  void showNotice(const QString& line);
+  QLabel* noticeLabel() const { return lbNotice_; }
+
   // Going back to the start screen from the stage or results screen: the start look, the focus.
   void returnToStart();
 
@@ -102,6 +107,7 @@ class StartWindow : public SkinnedScreen {
   ControlStrip* pFormKontrol_ = nullptr;
   QLabel* lbKucukURL_ = nullptr;
   QLabel* lbKucukURLGolge_ = nullptr;
+  QLabel* lbNotice_ = nullptr;
   QPointer<BackgroundWindow> frmZFon_;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/settings_place.h"
+#include "support/file_permissions.h"
 
 using namespace tessarin;
 namespace fs = std::filesystem;
@@ -126,6 +127,70 @@ TEST_F(InstalledFolder, ObservedFactsForTheCurrentUser) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
   ::chmod((root / "portable").c_str(), 0555);
   EXPECT_FALSE(observeSettingsPlace(root / "portable", layout, kUserConfig).programFolderWritable);
+}
+
+// A copy in a folder everyone may write (mode 1777), used by two people: whoever comes second
+// finds the first one's files and keeps their own elsewhere. Handing files to another user needs
+// root.
+TEST_F(InstalledFolder, AnotherUsersFileMakesTheFolderSomeoneElses) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const InstallLayout layout = layoutBuiltFor("/nonexistent/bin");
+  const fs::path shared = root / "portable";
+  ::chmod(shared.c_str(), 01777);
+  for (const char* name : kProgramFileNames) {
+    SCOPED_TRACE(name);
+    std::ofstream(shared / name) << "x";
+    EXPECT_TRUE(holdsNoOneElsesFiles(shared)) << "this user's own file";
+    ASSERT_EQ(::chown((shared / name).c_str(), 64123, 64123), 0);
+    EXPECT_FALSE(holdsNoOneElsesFiles(shared));
+    const SettingsPlaceFacts facts = observeSettingsPlace(shared, layout, kUserConfig);
+    EXPECT_FALSE(facts.programFolderWritable);
+    EXPECT_EQ(chooseSettingsFolder(facts), kUserConfig);
+    EXPECT_EQ(chooseJournalFolder(facts, kUserData), kUserData);
+    fs::remove(shared / name);
+  }
+  std::ofstream(shared / "notes.txt") << "x";
+  ASSERT_EQ(::chown((shared / "notes.txt").c_str(), 64123, 64123), 0);
+  EXPECT_TRUE(holdsNoOneElsesFiles(shared)) << "files that are not the program's do not count";
+}
+
+TEST_F(InstalledFolder, WhereFilesCanBeKept) {
+  std::ofstream(root / "plain-file") << "x";
+  struct Case {
+    fs::path folder;
+    bool expected;
+  };
+  for (const Case& c : {Case{root / "portable", true}, Case{root / "portable/not/made/yet", true},
+                        Case{root / "plain-file", false}, Case{root / "plain-file/below", false}})
+    EXPECT_EQ(canKeepFilesIn(c.folder), c.expected) << c.folder;
+  // A read-only folder, and one still to be made below it: asked in a child process that obeys
+  // file permissions even as root.
+  ::chmod((root / "portable").c_str(), 0555);
+  for (const fs::path& folder : {root / "portable", root / "portable/not/made/yet"}) {
+    EXPECT_EXIT(
+        {
+          if (!test::obeyFilePermissions()) std::_Exit(3);
+          std::_Exit(canKeepFilesIn(folder) ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "")
+        << folder;
+  }
+}
+
+struct LineCase {
+  bool settingsWritable;
+  bool journalWritable;
+  const char* expected;
+};
+
+TEST(UnsavedFilesLine, NamesWhatLivesOnlyInMemory) {
+  for (const LineCase& c :
+       {LineCase{true, true, ""},
+        LineCase{false, false, "Your choices and stages cannot be saved: they are kept only until Tessarin closes."},
+        LineCase{false, true, "Your choices cannot be saved: they are kept only until Tessarin closes."},
+        LineCase{true, false, "Your stages cannot be kept in the journal: they are kept only until Tessarin closes."}})
+    EXPECT_EQ(unsavedFilesLine(c.settingsWritable, c.journalWritable), c.expected)
+        << c.settingsWritable << c.journalWritable;
 }
 
 }  // namespace

@@ -130,6 +130,30 @@ class StartWindowTest : public QObject {
       QCOMPARE(label->size(), label->sizeHint());
   }
 
+  // The line that says the choices or the journal cannot be saved: one line, centred under the
+  // panel, clear of it and inside the window; none when there is nothing to say.
+  void noticeStandsUnderThePanel() {
+    if (screen_.height() < 768) QSKIP("the program ends on this screen");
+    StartFixture f;
+    QVERIFY(f.open());
+    QVERIFY(f.window->noticeLabel() == nullptr || f.window->noticeLabel()->isHidden());
+    const QString line =
+        QStringLiteral("Your choices and stages cannot be saved: they are kept only until Tessarin closes.");
+    f.window->showNotice(line);
+    QLabel* notice = f.window->noticeLabel();
+    QVERIFY(notice != nullptr && notice->isVisible());
+    QCOMPARE(notice->text(), line);
+    QCOMPARE(notice->size(), notice->sizeHint());
+    const QRect panel = f.window->settingsPanel()->geometry();
+    const QRect at = notice->geometry();
+    QVERIFY2(at.top() > panel.bottom() && at.bottom() < f.window->height() - 4, qPrintable(QString::number(at.top())));
+    QVERIFY(at.left() >= 0 && at.right() < f.window->width());
+    QVERIFY(std::abs(at.left() - (f.window->width() - 1 - at.right())) <= 1);
+    QVERIFY(!notice->wordWrap());
+    f.window->showNotice(QString());
+    QVERIFY(notice->isHidden());
+  }
+
   void startLookIsPaintedFromTheTemplate() {
     if (!fullSizeWindow()) QSKIP("checked on a 1280 x 800 window");
     StartFixture f;
