@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix with `cmake --install` and checks what lands there:
 # the program, the menu entry and the AppStream metadata (both through their validators), the
-# icon at every size of the icon theme, the licence notes; then runs the installed program as a
+# icon at every size of the icon theme, the licence notes, the manual page; then runs the installed program as a
 # user who cannot write its folder (run_as_user.sh).
 # Usage: install_test.sh BUILD_DIR APP_ID
 set -euo pipefail
@@ -14,10 +14,14 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-for f in "$prefix/bin/tessarin" "$desktop" "$metainfo" "$prefix/share/doc/tessarin/copyright"; do
+for f in "$prefix/bin/tessarin" "$desktop" "$metainfo" "$prefix/share/doc/tessarin/copyright" \
+  "$prefix/share/man/man1/tessarin.1.gz"; do
   [ -f "$f" ] || fail "missing $f"
 done
 [ -x "$prefix/bin/tessarin" ] || fail "the program is not executable"
+# The manual page is found by man where the install put it.
+MANPATH="$prefix/share/man" man -w tessarin | grep -qx "$prefix/share/man/man1/tessarin.1.gz" ||
+  fail "man does not find the installed manual page"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"

@@ -32,6 +32,7 @@ expected="./usr/bin/tessarin
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/tessarin/changelog.gz
 ./usr/share/doc/tessarin/copyright
+./usr/share/man/man1/tessarin.1.gz
 ./usr/share/metainfo/$id.metainfo.xml"
 for size in 16 22 24 32 48 64 128 256 512; do
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
