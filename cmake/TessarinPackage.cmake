@@ -1,6 +1,7 @@
 # The Debian package, made by `cpack -G DEB` in the build folder (scripts/package.sh builds one
-# for /usr). Its dependencies come from dpkg-shlibdeps (Qt 6, pugixml, the C++ runtime) plus what
-# the program loads at run time without linking it: the X11 platform plugin and the three fonts.
+# for /usr). Its dependencies come from dpkg-shlibdeps (Qt 6, pugixml, SQLite, the C++ runtime)
+# plus what the program loads at run time without linking it: the three fonts. Qt's X11 platform
+# plugin needs no entry of its own: on Debian 12 it ships in libqt6gui6, which dpkg-shlibdeps brings.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessarin)
 set(CPACK_PACKAGE_VENDOR "Quorvel")
@@ -19,9 +20,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -5,9 +5,12 @@
 namespace tessarin {
 
 namespace {
+// The rightmost two characters of "0" followed by the number. Written without joining strings:
+// GCC 12 at -O3 with _FORTIFY_SOURCE warns (-Wrestrict) about the copy inside "0" + text.
 std::string lastTwoDigits(long value) {
-  const std::string text = "0" + std::to_string(value);
-  return text.substr(text.size() - 2);
+  const std::string digits = std::to_string(value);
+  if (digits.size() >= 2) return digits.substr(digits.size() - 2);
+  return {'0', digits.front()};
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder with CPack and checks its control fields and
-# contents and that lintian finds no error in it. As root (CI's throwaway machine) it then
+# contents and that lintian finds no error or warning in it. As root (CI's throwaway machine) it then
 # installs the package with apt-get, checks the menu entry, runs the program as an unprivileged
 # user (run_as_user.sh) and removes the package again when it was not installed before.
 # Usage: package_test.sh BUILD_DIR APP_ID
@@ -20,12 +20,17 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tessarin ] || fail "Package"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture $(field Architecture)"
 [[ "$(field Version)" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "Version $(field Version)"
-for f in Maintainer Description Section Homepage; do [ -n "$(field $f)" ] || fail "no $f"; done
+for f in Maintainer Description Section; do [ -n "$(field $f)" ] || fail "no $f"; done
+# A homepage only where there is one to visit.
+dpkg-deb -f "$deb" >"$scratch/control"
+"$here/reserved_urls.sh" "$scratch/control" || fail "a control field names an address on a reserved domain"
 depends=$(field Depends)
-for p in libqt6widgets6 libqt6gui6 libqt6core6 libpugixml1v5 qt6-qpa-plugins \
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libpugixml1v5 libsqlite3-0 \
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 libc6 libstdc++6; do
   [[ ", $depends," == *", $p"[\ ,]* ]] || fail "Depends lacks $p: $depends"
 done
+# The X11 platform plugin comes with libqt6gui6; qt6-qpa-plugins holds only others.
+[[ ", $depends," != *", qt6-qpa-plugins"[\ ,]* ]] || fail "Depends names qt6-qpa-plugins: $depends"
 
 # Contents: exactly these files, owned by root, the program executable and the rest read-only.
 expected="./usr/bin/tessarin
@@ -46,11 +51,12 @@ awk '$6 == "./usr/bin/tessarin" && $1 != "-rwxr-xr-x" {exit 1}
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tessarin/copyright | grep -q '^License: GPL-3.0-or-later$' ||
   fail "the copyright file does not give GPL-3.0-or-later"
 
-# Findings below the level of error are shown, not failed on.
+# No error and no warning; findings of lesser weight are shown, not failed on (this build is not
+# hardened as scripts/package.sh's is: package_build_test checks that one).
 lintian_rc=0
-lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1 || lintian_rc=$?
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 || lintian_rc=$?
 grep -v 'running with root privileges' "$scratch/lintian.log" || true
-[ "$lintian_rc" -eq 0 ] || fail "lintian reports errors"
+[ "$lintian_rc" -eq 0 ] || fail "lintian reports errors or warnings"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "package_test: not root, so the package is not installed"
