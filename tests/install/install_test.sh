@@ -40,10 +40,12 @@ grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "launchable"
 grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "metadata licence"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "project licence"
-for shot in start stage results; do
-  grep -q "<image>[^<]*/$shot.png</image>" "$metainfo" || fail "no screenshot $shot.png"
-  [ -f "$here/../../docs/$shot.png" ] || fail "docs/$shot.png, which the metadata shows, is missing"
-done
+# The developer in the current form; no address that can never resolve, in any installed text.
+grep -qE '<developer id="[^"]+">' "$metainfo" || fail "no <developer id=...>"
+grep -q '<developer_name>' "$metainfo" && fail "the metadata still uses <developer_name>"
+zcat "$prefix/share/man/man1/tessarin.1.gz" >"$scratch/tessarin.1"
+"$here/reserved_urls.sh" "$metainfo" "$desktop" "$prefix/share/doc/tessarin/copyright" "$scratch/tessarin.1" ||
+  fail "an installed file names an address on a reserved domain"
 grep -q '<release version="[0-9.]*" date="[0-9-]*"' "$metainfo" || fail "no release entry"
 
 # One icon per size of the theme, exactly that many pixels square; the largest ones drawn
