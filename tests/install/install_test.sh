@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix with `cmake --install` and checks what lands there:
 # the program, the menu entry and the AppStream metadata (both through their validators), the
-# icon at every size of the icon theme, the licence notes, the manual page; then runs the installed program as a
-# user who cannot write its folder (run_as_user.sh).
+# icon at every size of the icon theme, the licence notes, the manual page; then runs the
+# installed program as a user who cannot write its folder (run_as_user.sh), and removes it again
+# as the README says.
 # Usage: install_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
@@ -60,4 +61,9 @@ cmp -s "$prefix/share/icons/hicolor/256x256/apps/$id.png" "$build/assets/picture
   fail "the 256-pixel theme icon differs from the window's icon"
 
 "$here/run_as_user.sh" "$prefix/bin/tessarin" "$desktop"
+
+# Undone as the README says: every file the install made is listed in install_manifest.txt.
+xargs -d '\n' rm -f -- <"$build/install_manifest.txt"
+left=$(find "$prefix" -type f)
+[ -z "$left" ] || fail "files left after removing those of install_manifest.txt: $left"
 echo "install_test: passed"
