@@ -33,6 +33,12 @@ int main(int argc, char** argv) {
     print(stderr, line.standardError);
     if (line.exitStatus) return *line.exitStatus;
     places = tessarin::filePlaces(QDir::cleanPath(line.folder).toStdString());
+    // A folder named on the command line is used as it is, so it must not be someone else's.
+    if (!line.folder.isEmpty() && !tessarin::holdsNoOneElsesFiles(places.settingsFolder)) {
+      std::fprintf(stderr, "tessarin: %s holds another user's settings.xml or journal; name a folder of your own.\n",
+                   places.settingsFolder.c_str());
+      return 2;
+    }
     if (line.printPaths) {
       const auto state = [](bool writable) { return writable ? "" : " (cannot be written)"; };
       std::printf("settings: %s%s\njournal: %s%s\n", (places.settingsFolder / "settings.xml").c_str(),

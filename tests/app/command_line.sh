@@ -50,4 +50,15 @@ run --paths --folder second/../ada
 [ "$out" = "settings: $scratch/work/ada/settings.xml
 journal: $scratch/work/ada/journal.sqlite" ] || fail "--paths --folder printed: $out"
 [ -z "$(ls -A "$scratch/work/ada")" ] || fail "--paths left files in the folder"
+
+# A folder holding another user's journal is refused rather than shared (only root can make one).
+if [ "$(id -u)" -eq 0 ]; then
+  mkdir -p "$scratch/theirs"
+  touch "$scratch/theirs/journal.sqlite-wal"
+  chown 64123:64123 "$scratch/theirs/journal.sqlite-wal"
+  run --folder "$scratch/theirs"
+  [ "$status" -eq 2 ] || fail "another user's folder: ended with $status"
+  [[ "$err" == "tessarin: $scratch/theirs holds another user's"* ]] || fail "another user's folder: '$err'"
+  [ "$(ls -A "$scratch/theirs")" = journal.sqlite-wal ] || fail "files appeared in another user's folder"
+fi
 echo "command_line: passed"
