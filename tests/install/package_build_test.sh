@@ -27,6 +27,7 @@ readelf -lW "$program" | grep -q GNU_RELRO || fail "no read-only relocations (-z
 symbols=$(readelf --dyn-syms -W "$program")
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
 grep -qE '__[a-z]+_chk(@|$| )' <<<"$symbols" || fail "no fortified functions"
+if readelf -SW "$program" | grep -q '\.comment'; then fail "the stripped program keeps its .comment section"; fi
 
 lintian_rc=0
 lintian --fail-on error,warning --display-info "$deb" >"$scratch/lintian.log" 2>&1 || lintian_rc=$?
