@@ -26,6 +26,7 @@
 #include "stage/stage_window.h"
 #include "start/settings_panel.h"
 #include "start/start_window.h"
+#include "support/pointer.h"
 
 namespace tessarin::testing {
 
@@ -144,12 +145,7 @@ inline void pressNo(QMessageBox& box) {
 inline bool clickSkinButton(SkinButton* button) {
   if (!QTest::qWaitForWindowExposed(button->window())) return false;
   const QPoint centre(button->width() / 2, button->height() / 2);
-  for (int attempt = 0; attempt < 3 && button->hoverFlag() == 0; ++attempt) {
-    QTest::mouseMove(button->window(), QPoint(2, 2));
-    QTest::mouseMove(button, centre);
-    (void)QTest::qWaitFor([&] { return button->hoverFlag() == 1; }, 2000);
-  }
-  if (button->hoverFlag() != 1) return false;
+  if (!pointAt(button, centre) || !QTest::qWaitFor([&] { return button->hoverFlag() == 1; })) return false;
   QTest::mouseClick(button, Qt::LeftButton, {}, centre);
   return true;
 }
