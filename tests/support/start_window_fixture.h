@@ -27,7 +27,9 @@ struct StartFixture {
     if (!window->load()) return false;
     window->show();
     window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitForWindowActive(window.get())) return false;
+    if (!QTest::qWaitForWindowExposed(window.get(), kWindowWaitMs) ||
+        !QTest::qWaitForWindowActive(window.get(), kWindowWaitMs))
+      return false;
     // Start every test with the pointer in the middle of the window, away from the strip.
     return pointAt(window.get(), window->rect().center());
   }

@@ -33,7 +33,14 @@ std::optional<WindowPoint> pointerIn(unsigned long window) {
   Window root = 0, child = 0;
   int rootX = 0, rootY = 0, x = 0, y = 0;
   unsigned int mask = 0;
-  if (XQueryPointer(display.get(), window, &root, &child, &rootX, &rootY, &x, &y, &mask) == 0) return std::nullopt;
+  // Down from the root through the windows under the pointer: the window must be among them,
+  // not only have the pointer within its bounds under another window.
+  bool over = false;
+  for (Window w = DefaultRootWindow(display.get()); w != None && !over; w = child) {
+    if (XQueryPointer(display.get(), w, &root, &child, &rootX, &rootY, &x, &y, &mask) == 0) return std::nullopt;
+    over = w == window;
+  }
+  if (!over) return std::nullopt;
   return WindowPoint{x, y};
 }
 

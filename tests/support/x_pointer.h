@@ -25,7 +25,8 @@ struct WindowPoint {
 std::optional<PointerPicture> currentPointer();
 
 // Where the X server has the pointer now, in pixels of the X window `window` (as the server has
-// that window placed, whatever its client believes); none when it cannot be asked.
+// that window placed, whatever its client believes); none when the pointer is not over that
+// window (outside it, or over another window above it) or the server cannot be asked.
 std::optional<WindowPoint> pointerIn(unsigned long window);
 
 // Asks the X server to move the pointer to `to` in pixels of the X window `window`, and waits for
