@@ -92,7 +92,7 @@ class JournalKeepingTest : public QObject {
     QVERIFY(!keeper.openRequested());
     QVERIFY(f.program->start());
     QVERIFY(!keeper.openRequested());  // start-up itself does not wait for the file
-    QVERIFY(QTest::qWaitForWindowExposed(&f.start()));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.start(), kWindowWaitMs));
     QVERIFY(waitFor([&] { return keeper.openRequested(); }));
     QVERIFY(keeper.journal().isOpen());
     QVERIFY(keeper.backgroundOpenStatus().ok());

@@ -24,17 +24,14 @@ namespace detail {
 // it, say).
 class MoveWatch : public QObject {
  public:
-  explicit MoveWatch(QPoint at) : at_(at) {}
+  QPointF at;
   bool seen = false;
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::MouseMove && watched->isWindowType() &&
-        static_cast<QMouseEvent*>(event)->globalPosition().toPoint() == at_)
+        static_cast<QMouseEvent*>(event)->globalPosition() == at)
       seen = true;
     return QObject::eventFilter(watched, event);
   }
-
- private:
-  QPoint at_;
 };
 }  // namespace detail
 
@@ -51,7 +48,7 @@ inline bool pointAt(QWidget* widget, QPoint pos, int timeoutMs = kWindowWaitMs) 
   const WindowPoint target{qRound(logical.x() * ratio), qRound(logical.y() * ratio)};
   const WindowPoint aside{target.x + 1, target.y};
   const unsigned long window = top->winId();
-  detail::MoveWatch watch(top->mapToGlobal(logical));
+  detail::MoveWatch watch;
   qApp->installEventFilter(&watch);
   const auto reach = [&](WindowPoint to) {
     return QTest::qWaitFor(
@@ -68,6 +65,11 @@ inline bool pointAt(QWidget* widget, QPoint pos, int timeoutMs = kWindowWaitMs) 
   while (!delivered && !deadline.hasExpired()) {
     if (pointerIn(window) == target && !reach(aside)) break;
     if (!reach(target)) break;
+    // Where the server has it on the screen, in the logical pixels Qt reports.
+    const std::optional<WindowPoint> onScreen = pointerOnScreen();
+    if (!onScreen) break;
+    watch.at = QPointF(onScreen->x / ratio, onScreen->y / ratio);
+    watch.seen = false;
     delivered = QTest::qWaitFor([&] { return watch.seen; }, 1000);
   }
   qApp->removeEventFilter(&watch);

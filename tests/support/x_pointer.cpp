@@ -44,6 +44,16 @@ std::optional<WindowPoint> pointerIn(unsigned long window) {
   return WindowPoint{x, y};
 }
 
+std::optional<WindowPoint> pointerOnScreen() {
+  const DisplayHandle display = openDisplay();
+  if (!display) return std::nullopt;
+  Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned int mask = 0;
+  XQueryPointer(display.get(), DefaultRootWindow(display.get()), &root, &child, &rootX, &rootY, &x, &y, &mask);
+  return WindowPoint{rootX, rootY};
+}
+
 bool warpPointer(unsigned long window, WindowPoint to) {
   const DisplayHandle display = openDisplay();
   if (!display) return false;

@@ -29,6 +29,9 @@ std::optional<PointerPicture> currentPointer();
 // window (outside it, or over another window above it) or the server cannot be asked.
 std::optional<WindowPoint> pointerIn(unsigned long window);
 
+// Where the X server has the pointer now, in pixels of the screen; none when it cannot be asked.
+std::optional<WindowPoint> pointerOnScreen();
+
 // Asks the X server to move the pointer to `to` in pixels of the X window `window`, and waits for
 // the server to have done it. False when the display cannot be opened.
 bool warpPointer(unsigned long window, WindowPoint to);
