@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/colours.h"
 #include "history/history_text.h"
 #include "platform/fonts.h"
-#include "skin/colours.h"
 
 namespace tessarin {
 

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QTreeView>
 
+#include "design/colours.h"
 #include "engine/number_format.h"
 #include "history/figures_grid.h"
 #include "history/history_chart.h"
@@ -20,7 +21,6 @@
 #include "platform/fonts.h"
 #include "platform/user_locale.h"
 #include "settings/settings_choices.h"
-#include "skin/colours.h"
 #include "skin/screen_frame.h"
 #include "skin/skin_button.h"
 

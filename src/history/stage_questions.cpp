@@ -2,13 +2,13 @@
 
 #include <pugixml.hpp>
 
+#include "design/colours.h"
 #include "engine/stage_document.h"
 #include "history/history_text.h"
 #include "journal/question_review.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "results/results_list.h"
-#include "skin/colours.h"
 #include "skin/screen_fit.h"
 
 namespace tessarin {

@@ -1,12 +1,12 @@
 #include "results/results_window.h"
 
+#include "design/colours.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "platform/user_locale.h"
 #include "results/results_list.h"
 #include "results/score_grid.h"
-#include "skin/colours.h"
 #include "skin/screen_fit.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"

@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "design/colours.h"
+#include "design/template_regions.h"
 #include "platform/fonts.h"
-#include "skin/colours.h"
 #include "skin/hand_pointer.h"
 #include "skin/skin_button_accessible.h"
 #include "skin/template_picture.h"
-#include "skin/template_regions.h"
 
 namespace tessarin {
 

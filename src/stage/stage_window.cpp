@@ -4,13 +4,13 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "design/colours.h"
 #include "dialogs/confirmation_box.h"
 #include "drill/stage_model.h"
 #include "drill/time_source.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "settings/settings_file.h"
-#include "skin/colours.h"
 #include "skin/screen_fit.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"

@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "design/template_regions.h"
 #include "skin/template_picture.h"
-#include "skin/template_regions.h"
 
 namespace tessarin {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "design/template_regions.h"
 #include "platform/picture_area.h"
-#include "skin/template_regions.h"
 
 namespace tessarin {
 

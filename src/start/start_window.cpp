@@ -10,16 +10,16 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
+#include "design/colours.h"
+#include "design/template_regions.h"
 #include "engine/number_format.h"
 #include "platform/fonts.h"
 #include "platform/screen_info.h"
 #include "platform/text_label.h"
 #include "settings/settings_file.h"
-#include "skin/colours.h"
 #include "skin/hand_pointer.h"
 #include "skin/screen_frame.h"
 #include "skin/template_picture.h"
-#include "skin/template_regions.h"
 #include "start/background_window.h"
 #include "start/control_strip.h"
 #include "start/settings_panel.h"
