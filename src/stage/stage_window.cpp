@@ -10,7 +10,7 @@
 #include "drill/time_source.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "settings/settings_file.h"
+#include "settings/settings_choices.h"
 #include "skin/screen_fit.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
@@ -21,7 +21,6 @@
 #include "stage/stage_accessibility.h"
 #include "stage/stage_clock.h"
 #include "stage/stage_ending.h"
-#include "start/start_window.h"
 
 namespace tessarin {
 
@@ -37,18 +36,19 @@ QTimer* makeTimer(QObject* parent, const char* name, int interval) {
 }
 }  // namespace
 
-StageWindow::StageWindow(StageModel& model, StartWindow& start, pugi::xml_document& stageDoc, TimeSource& time)
-    : SkinnedScreen(&start), model_(model), start_(start), time_(time) {
+StageWindow::StageWindow(StageModel& model, QWidget& owner, const SettingsChoices& choices,
+                         pugi::xml_document& stageDoc, TimeSource& time)
+    : SkinnedScreen(&owner), model_(model), time_(time) {
   setFocusPolicy(Qt::StrongFocus);
   createControls();
 
   // Set-up, in this order.
   btnBack_->clearHoverFlag();
   btnFinish_->clearHoverFlag();
-  model_.setUp(readSettings(start_.settingsDoc()), stageDoc);
+  model_.setUp(choices, stageDoc);
   // The screen is as wide as the start window it stands over.
   const int d = model_.dividendDigits();
-  layoutScale_ = stageFit(start_.width(), QuestionList::naturalWidth(d), AnswerGrid::naturalCellsWidth(d));
+  layoutScale_ = stageFit(owner.width(), QuestionList::naturalWidth(d), AnswerGrid::naturalCellsWidth(d));
   markers_->create(d);
   questionList_->setUp();
   listGridWidth_ = gTumSorular_->contentSize().width();

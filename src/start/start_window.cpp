@@ -177,7 +177,7 @@ void StartWindow::onStart() {
   if (stageActive_ != 0) return;
   stageActive_ = 1;
   storeSettings(settingsDoc_, picAyarlar_->currentChoices(), folder_);  // a failed write changes nothing shown
-  emit stageRequested(screenGeometry());
+  emit stageRequested(screenGeometry(), readSettings(settingsDoc_));
   temelYarismaEkraniCiz();
 }
 
