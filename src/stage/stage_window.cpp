@@ -182,14 +182,10 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == picTime_ && event->type() == QEvent::Resize) {
     clock_->paintInitial();
   } else if (watched == picTime_ && event->type() == QEvent::MouseButtonPress) {
-    clockPressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    clockClick_.press(*static_cast<QMouseEvent*>(event));
   } else if (watched == picTime_ && event->type() == QEvent::MouseButtonRelease) {
-    // A left-button click on the clock, press and release on it, switches its mode once.
-    const auto* release = static_cast<QMouseEvent*>(event);
-    if (release->button() == Qt::LeftButton && clockPressed_ &&
-        picTime_->rect().contains(release->position().toPoint()))
-      model_.toggleClockMode();
-    if (release->button() == Qt::LeftButton) clockPressed_ = false;
+    // A click on the clock switches its mode once.
+    if (clockClick_.release(*static_cast<QMouseEvent*>(event), *picTime_)) model_.toggleClockMode();
   }
   return SkinnedScreen::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "platform/left_click.h"
 #include "skin/skinned_screen.h"
 
 class QTimer;
@@ -101,7 +102,7 @@ class StageWindow : public SkinnedScreen {
  private:
   // How long a shown stage waits for its first activation before it starts anyway, in ms.
   static constexpr int kActivationGrace = 300;
-  bool clockPressed_ = false;  // the left button went down on the clock
+  LeftClick clockClick_;
 
   void createControls();
   void firstActivation();
