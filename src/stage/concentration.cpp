@@ -58,10 +58,11 @@ void Concentration::scheduleTick() {
 void Concentration::tick() {
   StageModel& model = stage_.model();
   const bool ended = model.countdownTick(stage_.now());
-  if (model.countdown().counting())
-    scheduleTick();
-  else
-    stage_.trmConcentration()->stop();
+  QTimer* timer = stage_.trmConcentration();
+  if (!model.countdown().counting())
+    timer->stop();
+  else if (timer->isActive())
+    scheduleTick();  // a tick while the timer is stopped (the stage being left) leaves it stopped
   paintNumber(QString::fromStdString(model.countdown().text()));
   if (!ended) return;
 
