@@ -4,12 +4,15 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -152,6 +155,19 @@ void explainCannotOpen(JournalStatus& status, const std::filesystem::path& file)
   }
 }
 
+// Whether a file that exists starts as every SQLite database does. One that does not is damaged,
+// and SQLite is never let at it: opening it would rewrite and then delete the -wal and -shm
+// beside it, which go aside with it unchanged.
+bool hasDatabaseHeader(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) == 0) return true;
+  std::ifstream in(file, std::ios::binary);
+  std::array<char, 16> header{};
+  in.read(header.data(), header.size());
+  return in.gcount() == 16 &&
+         std::string_view(header.data(), header.size()) == std::string_view("SQLite format 3\0", 16);
+}
+
 }  // namespace
 
 // The journal's file refused: another program's, or not the program's schema. `claimsJournal`:
@@ -189,6 +205,7 @@ void Journal::connect() {
   // The user's data folder may not exist before the first stage; a failure shows in the open.
   std::error_code ignored;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
+  if (!hasDatabaseHeader(file_)) throw SqliteFailure{SQLITE_NOTADB, 0, "not a database file"};
   connection_.open(file_);
   connection_.setBusyTimeout(options_.busyTimeoutMilliseconds);
   limitCall();
@@ -274,10 +291,27 @@ std::filesystem::path Journal::moveAside() {
 }
 
 int Journal::salvageFrom(const std::filesystem::path& aside) {
+  if (!hasDatabaseHeader(aside)) return 0;
+  // Read from a copy: even reading would rewrite the -shm beside the damaged file (and reading
+  // its log needs one), and the file moved aside stays as it was found.
+  std::filesystem::path copy = aside;
+  copy += ".reading";
+  const auto companion = [](std::filesystem::path file, const char* suffix) { return file += suffix; };
+  const auto removeCopy = [&] {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+      std::filesystem::remove(companion(copy, suffix), ignored);
+  };
+  removeCopy();
+  std::error_code copied;
+  std::filesystem::copy_file(aside, copy, copied);
+  if (copied) return 0;
+  std::error_code noLog;
+  std::filesystem::copy_file(companion(aside, "-wal"), companion(copy, "-wal"), noLog);
   std::vector<StageRecord> saved;
   try {
     SqliteConnection old;
-    old.open(aside, SqliteConnection::Mode::ReadOnly);
+    old.open(copy, SqliteConnection::Mode::ReadOnly);
     old.setDeadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.callLimitMilliseconds));
     std::vector<std::int64_t> ids;
     try {
@@ -310,8 +344,9 @@ int Journal::salvageFrom(const std::filesystem::path& aside) {
       }
     }
   } catch (const SqliteFailure&) {
-    return 0;
+    // What was read before the failure is kept.
   }
+  removeCopy();
   if (saved.empty() || !writable_) return 0;
   try {
     connection_.execute("BEGIN IMMEDIATE");
