@@ -82,6 +82,7 @@ void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow
   const QDate today = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time_.wallClockSeconds())).date();
   HistoryContext context{.journal = keeper_ ? &keeper_->journal() : nullptr,
                          .lastRecord = keeper_ ? keeper_->lastRecord() : RecordResult{},
+                         .journalLine = keeper_ ? QString::fromStdString(keeper_->noticeLine()) : QString(),
                          .questionType = questionType,
                          .today = LocalDate{today.year(), today.month(), today.day()},
                          .chooseExportPath = chooseExportPath_};
@@ -106,6 +107,7 @@ void Program::keepStage() {
   if (keeper_->keep(stage).personalBest) {
     results_->showPersonalBest(QString::fromStdString(personalBestLine(stage.figures.questionType)));
   }
+  results_->showJournalLine(QString::fromStdString(keeper_->noticeLine()));
 }
 
 }  // namespace tessarin
