@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSaveFile>
 #include <QTreeView>
+#include <algorithm>
 
 #include "engine/number_format.h"
 #include "history/figures_grid.h"
@@ -151,6 +152,15 @@ void HistoryWindow::showType(int questionType) {
   const NumberFormat format = userNumberFormat();
   fillFiguresGrid(*gFigures_, view.figures, format);
   chart_->setHistory(std::move(view.chart), format);
+  // The score column as wide as the widest score (whole digits and three decimals), taken from the
+  // date column, so that "11.321" is never cut to "11.3…".
+  double highest = 0.0;
+  for (const StageSummary& stage : view.stages) highest = std::max(highest, static_cast<double>(stage.figures.score));
+  const QString widest = QString(QString::number(static_cast<long long>(highest)).size(), QLatin1Char('8')) +
+                         QString::fromStdString(formatFixed(0.888, 3, format)).mid(1);
+  const int scoreWidth = std::max(50, stageList_->fontMetrics().horizontalAdvance(widest) + 14);
+  stageList_->setColumnWidth(StageListModel::ScoreColumn, scoreWidth);
+  stageList_->setColumnWidth(StageListModel::DateColumn, 128 - (scoreWidth - 50));
   model_->setStages(std::move(view.stages), format);
   QString line = recordLine_;
   if (line.isEmpty() && !view.status.ok())
