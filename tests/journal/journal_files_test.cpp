@@ -192,3 +192,58 @@ TEST(PendingStageFile, ReadsBackWhatItWroteAndNothingHalfWritten) {
 
 }  // namespace
 }  // namespace tessarin
+
+namespace tessarin {
+namespace {
+
+// A value the program never writes, put into the second of three stages by another program.
+struct ValueCase {
+  const char* name;
+  const char* change;
+};
+
+const ValueCase kValues[] = {
+    {"InfiniteScore", "UPDATE stages SET score = 9e999 WHERE id = 2"},
+    {"HugeScore", "UPDATE stages SET score = 209088.0 WHERE id = 2"},
+    {"NegativeScore", "UPDATE stages SET score = -1 WHERE id = 2"},
+    {"InfiniteUsedTime", "UPDATE stages SET used_time = 9e999 WHERE id = 2"},
+    {"UsedTimeBeyondTheStageTime", "UPDATE stages SET used_time = 61 WHERE id = 2"},
+    {"TextInANumberColumn", "UPDATE stages SET used_time = 'fast' WHERE id = 2"},
+    {"ADateBeyondTheYear9999", "UPDATE stages SET recorded_utc = 9000000000000000 WHERE id = 2"},
+    {"ADateBefore1970", "UPDATE stages SET recorded_utc = -9000000000000000 WHERE id = 2"},
+    {"AnOffsetOfDays", "UPDATE stages SET utc_offset = 900000 WHERE id = 2"},
+    {"AStageTimeNoTypeHas", "UPDATE stages SET stage_time = 99999 WHERE id = 2"},
+    {"MoreRightThanGiven", "UPDATE stages SET answers_given = 1 WHERE id = 2"},
+    {"ABlobAnswerWithNul", "UPDATE questions SET answer = x'3400' WHERE stage_id = 2 AND number = 1"},
+    {"AnInfiniteChangeTime", "UPDATE questions SET answer_changed_at = 9e999 WHERE stage_id = 2 AND number = 1"},
+};
+
+class JournalValues : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(JournalValues, AStageWithAValueNoStageHoldsIsLeftOutAndCounted) {
+  TemporaryFolder folder;
+  ownJournal(folder.journalFile(), 3);  // scores 1, 2, 3; 1, 2 and 3 right of 10 given
+  runSql(folder.journalFile(), GetParam().change);
+  Journal journal(folder.journalFile());
+  const bool aQuestion = std::string(GetParam().change).find("questions") != std::string::npos;
+  const std::vector<StageSummary> stages = journal.stagesOfType(0);
+  if (aQuestion) {
+    // The list holds figures only; the stage's questions are refused when it is opened.
+    EXPECT_EQ(stages.size(), 3u);
+    EXPECT_FALSE(journal.stage(2).has_value());
+  } else {
+    ASSERT_EQ(stages.size(), 2u);
+    EXPECT_EQ(journal.unreadableStages(), 1u);
+    EXPECT_EQ(stages[0].figures.score, 3.0f);
+    EXPECT_EQ(stages[1].figures.score, 1.0f);
+  }
+  // The export leaves it out as well, and counts it.
+  EXPECT_EQ(journal.forEachStage([](const StageRecord&, const QuestionsPresent&) { return true; }), 2u);
+  EXPECT_EQ(journal.unreadableStages(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JournalValues, testing::ValuesIn(kValues),
+                         [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace tessarin
