@@ -43,15 +43,21 @@ constexpr const char* kOneStage = "SELECT " TESSARIN_STAGE_COLUMNS " FROM stages
 constexpr const char* kQuestionsOfStage =
     "SELECT number, dividend, divisor, quotient, answer, is_right, answer_changed_at FROM questions "
     "WHERE stage_id = ?1 ORDER BY number";
-constexpr const char* kAllStages = "SELECT " TESSARIN_STAGE_COLUMNS
-                                   ", number, dividend, divisor, quotient, answer, is_right, answer_changed_at "
-                                   "FROM stages LEFT JOIN questions ON questions.stage_id = stages.id "
-                                   "ORDER BY recorded_utc, stages.id, number";
+// The stages alone are sorted (a join sorted as a whole takes seconds at a lifetime of stages);
+// each stage's questions are then read by their key.
+constexpr const char* kAllStages = "SELECT " TESSARIN_STAGE_COLUMNS " FROM stages ORDER BY recorded_utc, id";
 constexpr const char* kBestScore = "SELECT max(score) FROM stages WHERE question_type = ?1";
 constexpr const char* kBestScoreBefore =
     "SELECT max(score) FROM stages WHERE question_type = ?1 AND (recorded_utc, id) < "
     "(SELECT recorded_utc, id FROM stages WHERE id = ?2)";
-constexpr int kQuestionColumns = 13;  // where the question's columns begin in kAllStages
+// The usual case: no stage of the type is recorded after the given one, so the best before it is
+// the best of the others, read from the end of the score index.
+constexpr const char* kRecordedLater =
+    "SELECT EXISTS (SELECT 1 FROM stages WHERE question_type = ?1 AND recorded_utc > "
+    "(SELECT recorded_utc FROM stages WHERE id = ?2)) OR EXISTS (SELECT 1 FROM stages WHERE question_type = ?1 "
+    "AND recorded_utc = (SELECT recorded_utc FROM stages WHERE id = ?2) AND id > ?2)";
+constexpr const char* kBestOfOthers =
+    "SELECT score FROM stages WHERE question_type = ?1 AND id <> ?2 ORDER BY score DESC LIMIT 1";
 
 // What a damaged journal of any version still holds: the stage ids, then each stage and its
 // questions; the change times only where the file has them.
@@ -564,6 +570,16 @@ RecordResult Journal::writeWaiting() noexcept {
 }
 
 std::string Journal::noticeLine() const {
+  std::string line = stateLine();
+  if (options_.leftBehind.empty()) return line;
+  std::error_code error;
+  if (!std::filesystem::exists(options_.leftBehind, error)) return line;
+  if (!line.empty()) line += ' ';
+  return line + "The journal " + options_.leftBehind.string() +
+         " cannot be written (its folder is read-only); stages are kept in " + file_.string() + " instead.";
+}
+
+std::string Journal::stateLine() const {
   if (stageHanded_) {
     JournalStatus status = lastRecord_.status;
     if (status.movedAside.empty()) {
@@ -647,38 +663,27 @@ std::size_t Journal::forEachStage(
       [&]() -> std::size_t {
         std::size_t count = 0;
         SqliteStatement select(connection_, kAllStages);
-        std::optional<std::int64_t> currentId;
-        StageRecord current;
-        QuestionsPresent present{};
-        bool whole = false;
-        const auto hand = [&]() -> bool {
-          if (!currentId) return true;
-          if (!whole) {
-            ++unreadable_;
-            return true;
-          }
-          ++count;
-          return take(current, present);
-        };
+        SqliteStatement questions(connection_, kQuestionsOfStage);
         while (select.step()) {
-          const std::optional<std::int64_t> id = select.integerIf(0);
-          if (!id) {
+          const std::optional<StageSummary> summary = readSummary(select);
+          StageRecord stage;
+          QuestionsPresent present{};
+          bool whole = summary.has_value();
+          if (whole) {
+            stage.figures = summary->figures;
+            questions.bind(1, summary->id);
+            while (questions.step()) whole = readQuestion(questions, 0, stage, present) && whole;
+            questions.reset();
+          }
+          if (!whole) {
             ++unreadable_;
             continue;
           }
-          if (id != currentId) {
-            if (!hand()) return count;
-            currentId = id;
-            current = {};
-            present = {};
-            const std::optional<StageSummary> summary = readSummary(select);
-            whole = summary.has_value();
-            if (summary) current.figures = summary->figures;
-          }
-          if (whole && !select.isNull(kQuestionColumns))
-            whole = readQuestion(select, kQuestionColumns, current, present);
+          ++count;
+          if (!take(stage, present)) break;
+          // Each stage has its own time: an export of a lifetime of stages is long, not stuck.
+          limitCall();
         }
-        (void)hand();
         return count;
       },
       0);
@@ -707,7 +712,11 @@ std::optional<float> Journal::bestScore(int questionType) noexcept {
 std::optional<float> Journal::bestScoreBefore(int questionType, std::int64_t stageId) noexcept {
   return query(
       [&]() -> std::optional<float> {
-        SqliteStatement select(connection_, kBestScoreBefore);
+        SqliteStatement later(connection_, kRecordedLater);
+        later.bind(1, questionType);
+        later.bind(2, stageId);
+        const bool newest = later.step() && later.integer(0) == 0;
+        SqliteStatement select(connection_, newest ? kBestOfOthers : kBestScoreBefore);
         select.bind(1, questionType);
         select.bind(2, stageId);
         if (!select.step() || !select.realIf(0)) return std::nullopt;

@@ -52,6 +52,9 @@ struct JournalOptions {
   // Where a stage's pending file goes when the journal's folder takes none (the user's data
   // folder); none when empty.
   std::filesystem::path spareFolder = {};
+  // A journal the program used before and cannot write any more (its folder became read-only);
+  // the line about the journal says that stages are kept here instead.
+  std::filesystem::path leftBehind = {};
   // Whether the first open checks the whole file (which takes long for a large journal).
   bool checkWholeFile = true;
   // The longest any one call may run its statements before they are stopped.
@@ -136,6 +139,7 @@ class Journal {
   void writePending(RecordResult& result);
   void takePendingFiles();
   void limitCall();
+  std::string stateLine() const;
   template <typename Read>
   auto query(Read read, decltype(read()) empty) noexcept -> decltype(read());
 

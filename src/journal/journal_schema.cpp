@@ -48,10 +48,12 @@ constexpr std::array<const char*, kJournalSchemaVersion> kMigrations = {
       CREATE INDEX stages_by_type ON stages (question_type, recorded_utc, id);
     )sql",
     // 2 -> 3: each stage's own key, so that a stage kept twice (a crash between writing it and
-    // removing its pending file) is written once; stages kept before have none.
+    // removing its pending file) is written once; stages kept before have none. The index behind
+    // a type's best score, read for every stage kept.
     R"sql(
       ALTER TABLE stages ADD COLUMN stage_key TEXT;
       CREATE UNIQUE INDEX stages_by_key ON stages (stage_key);
+      CREATE INDEX stages_by_score ON stages (question_type, score);
     )sql",
 };
 

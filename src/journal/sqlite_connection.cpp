@@ -19,7 +19,12 @@ int SqliteConnection::progress(void* connection) {
 void SqliteConnection::open(const std::filesystem::path& file, Mode mode) {
   close();
   const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const int code = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+  sqlite3* db = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  {
+    const std::lock_guard<std::mutex> lock(handleLock_);
+    db_ = db;
+  }
   if (code != SQLITE_OK) {
     SqliteFailure failure{db_ != nullptr ? sqlite3_extended_errcode(db_) : code,
                           db_ != nullptr ? sqlite3_system_errno(db_) : 0,
@@ -40,8 +45,16 @@ void SqliteConnection::open(const std::filesystem::path& file, Mode mode) {
 void SqliteConnection::close() {
   if (db_ == nullptr) return;
   // Statements are owned by the journal and finalised before it closes the connection.
+  const std::lock_guard<std::mutex> lock(handleLock_);
   sqlite3_close_v2(db_);
   db_ = nullptr;
+}
+
+void SqliteConnection::stop() {
+  stopped_.store(true);
+  // The whole-file check runs as one step of the virtual machine, which only an interrupt stops.
+  const std::lock_guard<std::mutex> lock(handleLock_);
+  if (db_ != nullptr) sqlite3_interrupt(db_);
 }
 
 bool SqliteConnection::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }

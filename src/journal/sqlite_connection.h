@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,7 +51,7 @@ class SqliteConnection {
   // Statements from now on stop at `deadline` (none when it is the time_point's maximum).
   void setDeadline(std::chrono::steady_clock::time_point deadline) { deadline_ = deadline; }
   // Stops the statement running now and every later one until allow(); safe from any thread.
-  void stop() { stopped_.store(true); }
+  void stop();
   void allow() { stopped_.store(false); }
   // Runs SQL text that takes no values (schema, pragmas, transaction control).
   void execute(const char* sql);
@@ -70,6 +71,7 @@ class SqliteConnection {
   sqlite3* db_ = nullptr;
   std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
   std::atomic<bool> stopped_{false};
+  std::mutex handleLock_;  // stop() from another thread reaches the handle only while it is valid
 };
 
 // A prepared statement, reset and reused between runs.

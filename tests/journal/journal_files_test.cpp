@@ -247,3 +247,22 @@ INSTANTIATE_TEST_SUITE_P(Table, JournalValues, testing::ValuesIn(kValues),
 
 }  // namespace
 }  // namespace tessarin
+
+namespace tessarin {
+namespace {
+
+TEST(JournalFiles, AJournalLeftBehindInAReadOnlyFolderIsNamed) {
+  TemporaryFolder folder;
+  const std::filesystem::path behind = folder.path() / "program" / "journal.sqlite";
+  std::filesystem::create_directories(behind.parent_path());
+  test::writeFile(behind, "");
+  const std::filesystem::path file = folder.path() / "data" / "journal.sqlite";
+  Journal journal(file, {.leftBehind = behind});
+  ASSERT_TRUE(journal.record(stageNumber(1)).kept);
+  EXPECT_EQ(journal.noticeLine(), "The journal " + behind.string() +
+                                      " cannot be written (its folder is read-only); stages are kept in " +
+                                      file.string() + " instead.");
+}
+
+}  // namespace
+}  // namespace tessarin

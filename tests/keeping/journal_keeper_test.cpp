@@ -44,6 +44,40 @@ TEST(JournalKeeper, AStageThatWaitedInMemoryCountsForTheBestItWasWrittenWith) {
   EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 5u);
 }
 
+// The personal best after a stage that waited: the chart's rule, that stage included.
+struct AfterWaitingCase {
+  const char* name;
+  float waited;  // kept while the journal was locked, written with the next stage
+  float next;
+  bool best;
+};
+
+class KeeperBestAfterWaiting : public testing::TestWithParam<AfterWaitingCase> {};
+
+TEST_P(KeeperBestAfterWaiting, FollowsTheChartsRule) {
+  const AfterWaitingCase& row = GetParam();
+  test::TemporaryFolder folder;
+  JournalKeeper keeper(folder.journalFile(), {.busyTimeoutMilliseconds = 20});
+  ASSERT_TRUE(keeper.keep(stageScoring(2.0f, 1)).record.kept);
+  {
+    SqliteConnection other;
+    other.open(folder.journalFile());
+    other.execute("BEGIN IMMEDIATE");
+    ASSERT_FALSE(keeper.keep(stageScoring(row.waited, 2)).record.kept);
+    other.execute("COMMIT");
+  }
+  const JournalKeeper::Kept kept = keeper.keep(stageScoring(row.next, 3));
+  EXPECT_TRUE(kept.record.kept);
+  EXPECT_EQ(kept.personalBest, row.best);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeeperBestAfterWaiting,
+                         testing::Values(AfterWaitingCase{"TiesTheStageThatWaited", 5.0f, 5.0f, false},
+                                         AfterWaitingCase{"BelowTheStageThatWaited", 5.0f, 4.0f, false},
+                                         AfterWaitingCase{"BeatsTheStageThatWaited", 5.0f, 6.0f, true},
+                                         AfterWaitingCase{"TheStageThatWaitedWasNoBest", 1.0f, 3.0f, true}),
+                         [](const auto& row) { return row.param.name; });
+
 TEST(JournalKeeper, OpensOnceInTheBackground) {
   test::TemporaryFolder folder;
   JournalKeeper keeper(folder.journalFile());
