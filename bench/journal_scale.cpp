@@ -70,12 +70,13 @@ void measure(const std::filesystem::path& folder, int stages) {
     historyAgainMs = millisecondsSince(again);
   }
 
-  // Keeping one more stage as the program does (the record and the personal best's query).
+  // Keeping one more stage as the program does (the record and the personal best's query), after
+  // the journal's last stage (the generated one runs to 2052), as a new stage is.
   double keepMs = 0.0;
   {
     JournalKeeper keeper(file, {.checkWholeFile = false});
     std::mt19937 random(99);
-    LocalDateTime when = localDateTime({2035, 1, 1}, 8, 0, 0, 3600);
+    LocalDateTime when = localDateTime({2060, 1, 1}, 8, 0, 0, 3600);
     (void)keeper.keep(generatedStage(random, kCommonType, when));  // opens the journal
     double total = 0.0;
     constexpr int kKeeps = 20;
@@ -87,6 +88,26 @@ void measure(const std::filesystem::path& folder, int stages) {
       total += millisecondsSince(start);
     }
     keepMs = total / kKeeps;
+  }
+  // The record alone, and the personal best's query alone.
+  double recordMs = 0.0;
+  double bestMs = 0.0;
+  {
+    Journal journal(file, {.checkWholeFile = false});
+    std::mt19937 random(98);
+    LocalDateTime when = localDateTime({2061, 1, 1}, 8, 0, 0, 3600);
+    (void)journal.open();
+    constexpr int kKeeps = 20;
+    for (int n = 0; n < kKeeps; ++n) {
+      when.utcSeconds += 600;
+      const StageRecord stage = generatedStage(random, kCommonType, when);
+      auto start = Clock::now();
+      const RecordResult result = journal.record(stage);
+      recordMs += millisecondsSince(start) / kKeeps;
+      start = Clock::now();
+      (void)journal.bestScoreBefore(kCommonType, result.stageId);
+      bestMs += millisecondsSince(start) / kKeeps;
+    }
   }
 
   // The export, a stage at a time into a file.
@@ -127,9 +148,10 @@ void measure(const std::filesystem::path& folder, int stages) {
   const double megabytes = static_cast<double>(std::filesystem::file_size(file, size)) / (1024.0 * 1024.0);
   std::printf(
       "%8d stages  %7.1f MB  made in %6.0f s | history %7.1f ms (again %6.1f ms, +%5.1f MB RSS) | keep %6.2f ms |"
-      " export %8.1f ms (%zu stages, +%5.1f MB peak) | whole-file check %7.1f ms | close during it %5.1f ms\n",
-      stages, megabytes, making / 1000.0, historyMs, historyAgainMs, historyMb, keepMs, exportMs, exported, exportMb,
-      checkMs, closeMs);
+      " (record %5.2f, best %5.2f) export %8.1f ms (%zu stages, +%5.1f MB peak) | whole-file check %7.1f ms | close "
+      "during it %5.1f ms\n",
+      stages, megabytes, making / 1000.0, historyMs, historyAgainMs, historyMb, keepMs, recordMs, bestMs, exportMs,
+      exported, exportMb, checkMs, closeMs);
   std::fflush(stdout);
 }
 

@@ -47,17 +47,19 @@ constexpr const char* kQuestionsOfStage =
 // each stage's questions are then read by their key.
 constexpr const char* kAllStages = "SELECT " TESSARIN_STAGE_COLUMNS " FROM stages ORDER BY recorded_utc, id";
 constexpr const char* kBestScore = "SELECT max(score) FROM stages WHERE question_type = ?1";
+// ?2: the stage's recorded_utc, ?3: its id; the range of the type's index up to the stage.
 constexpr const char* kBestScoreBefore =
-    "SELECT max(score) FROM stages WHERE question_type = ?1 AND (recorded_utc, id) < "
-    "(SELECT recorded_utc, id FROM stages WHERE id = ?2)";
+    "SELECT max(score) FROM stages INDEXED BY stages_by_type WHERE question_type = ?1 AND recorded_utc <= ?2 "
+    "AND NOT (recorded_utc = ?2 AND id >= ?3)";
 // The usual case: no stage of the type is recorded after the given one, so the best before it is
 // the best of the others, read from the end of the score index.
+constexpr const char* kRecordedAt = "SELECT recorded_utc FROM stages WHERE id = ?1";
 constexpr const char* kRecordedLater =
-    "SELECT EXISTS (SELECT 1 FROM stages WHERE question_type = ?1 AND recorded_utc > "
-    "(SELECT recorded_utc FROM stages WHERE id = ?2)) OR EXISTS (SELECT 1 FROM stages WHERE question_type = ?1 "
-    "AND recorded_utc = (SELECT recorded_utc FROM stages WHERE id = ?2) AND id > ?2)";
+    "SELECT 1 FROM stages INDEXED BY stages_by_type WHERE question_type = ?1 AND recorded_utc >= ?2 AND id <> ?3 "
+    "LIMIT 1";
 constexpr const char* kBestOfOthers =
-    "SELECT score FROM stages WHERE question_type = ?1 AND id <> ?2 ORDER BY score DESC LIMIT 1";
+    "SELECT score FROM stages INDEXED BY stages_by_score WHERE question_type = ?1 AND id <> ?2 "
+    "ORDER BY score DESC LIMIT 1";
 
 // What a damaged journal of any version still holds: the stage ids, then each stage and its
 // questions; the change times only where the file has them.
@@ -712,13 +714,22 @@ std::optional<float> Journal::bestScore(int questionType) noexcept {
 std::optional<float> Journal::bestScoreBefore(int questionType, std::int64_t stageId) noexcept {
   return query(
       [&]() -> std::optional<float> {
+        SqliteStatement recorded(connection_, kRecordedAt);
+        recorded.bind(1, stageId);
+        if (!recorded.step()) return std::nullopt;
         SqliteStatement later(connection_, kRecordedLater);
         later.bind(1, questionType);
-        later.bind(2, stageId);
-        const bool newest = later.step() && later.integer(0) == 0;
+        later.bind(2, recorded.integer(0));
+        later.bind(3, stageId);
+        const bool newest = !later.step();
         SqliteStatement select(connection_, newest ? kBestOfOthers : kBestScoreBefore);
         select.bind(1, questionType);
-        select.bind(2, stageId);
+        if (newest) {
+          select.bind(2, stageId);
+        } else {
+          select.bind(2, recorded.integer(0));
+          select.bind(3, stageId);
+        }
         if (!select.step() || !select.realIf(0)) return std::nullopt;
         return static_cast<float>(select.real(0));
       },

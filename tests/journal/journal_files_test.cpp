@@ -266,3 +266,29 @@ TEST(JournalFiles, AJournalLeftBehindInAReadOnlyFolderIsNamed) {
 
 }  // namespace
 }  // namespace tessarin
+
+namespace tessarin {
+namespace {
+
+TEST(JournalBest, TheBestBeforeAStageFollowsTheOrderOfRecording) {
+  TemporaryFolder folder;
+  Journal journal(folder.journalFile());
+  const auto scoring = [](int minute, float score) {
+    return sampleStage(decemberDay(0, 10, minute), static_cast<int>(score), 10, 60.0f, score);
+  };
+  ASSERT_TRUE(journal.record(scoring(0, 2.0f)).kept);
+  ASSERT_TRUE(journal.record(scoring(10, 5.0f)).kept);
+  // Written last but recorded between the two (it waited): only the first is before it.
+  const RecordResult between = journal.record(scoring(5, 4.0f));
+  ASSERT_TRUE(between.kept);
+  EXPECT_EQ(journal.bestScoreBefore(0, between.stageId), 2.0f);
+  // The newest: every other stage is before it.
+  const RecordResult newest = journal.record(scoring(20, 1.0f));
+  ASSERT_TRUE(newest.kept);
+  EXPECT_EQ(journal.bestScoreBefore(0, newest.stageId), 5.0f);
+  // The first of its type has none before it.
+  EXPECT_EQ(journal.bestScoreBefore(0, 1), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tessarin
