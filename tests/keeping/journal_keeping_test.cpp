@@ -6,11 +6,14 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QTreeView>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "history/history_window.h"
@@ -260,6 +263,37 @@ class JournalKeepingTest : public QObject {
     QTRY_VERIFY(history.isNull() && results->isVisible());
     QVERIFY(clickSkinButton(results->btnFinish()));
     QVERIFY(waitFor([&] { return resultsOf(f) == nullptr && f.start().stageActive() == 0; }));
+  }
+
+  // A damaged journal met at the start is moved aside in the background; the results and the
+  // history say so and name the file, and the stage is kept in the new journal.
+  void aJournalMovedAsideAtTheStartIsTold() {
+    StageFixture f;
+    ProgramFiles files = filesIn(f);
+    const std::string damaged(5000, 'x');
+    {
+      std::ofstream out(files.journalFile, std::ios::binary);
+      out << damaged;
+    }
+    QVERIFY(playOneRight(f, files));
+    ResultsWindow* results = resultsOf(f);
+    QVERIFY(f.program->journalKeeper()->lastRecord().kept);
+    const QString line = results->journalLine()->text();
+    QVERIFY2(line.startsWith(QStringLiteral("A damaged journal was moved aside as journal.damaged-")) &&
+                 line.endsWith(QStringLiteral(".sqlite; a new one was started.")),
+             qPrintable(line));
+    QVERIFY(results->journalLine()->isVisible());
+    const QString name = line.mid(QStringLiteral("A damaged journal was moved aside as ").size())
+                             .chopped(QStringLiteral("; a new one was started.").size());
+    std::ifstream in(f.folder() / name.toStdString(), std::ios::binary);
+    QCOMPARE(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), damaged);
+    QVERIFY(clickSkinButton(results->btnHistory()));
+    QPointer<HistoryWindow> history = f.program->historyWindow();
+    QVERIFY(history);
+    QCOMPARE(history->lastStageLabel()->text(), line);
+    QCOMPARE(history->stageList()->model()->rowCount(), 1);
+    QVERIFY(clickSkinButton(history->btnFinish()));
+    QTRY_VERIFY(history.isNull());
   }
 
   void personalBestLine_data() {
