@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kFirstLine = "tessarin pending stage 1";
 constexpr std::string_view kSuffix = ".stage";
-constexpr std::size_t kLargestFile = 16 * 1024;  // a stage's file is well under 2 KB
+constexpr std::size_t kLargestFile = 16384;  // a stage's file is well under 2 KB
 
 // Numbers as the shortest text that reads back to the same value.
 template <typename Number>
@@ -171,7 +171,7 @@ std::filesystem::path PendingStages::save(const std::string& key, const StageRec
   for (const std::filesystem::path& folder : folders_) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const std::filesystem::path file = folder / (prefix_ + key + std::string(kSuffix));
+    std::filesystem::path file = folder / (prefix_ + key + std::string(kSuffix));
     if (writeDurably(file, text)) return file;
   }
   return {};
