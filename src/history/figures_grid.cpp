@@ -3,10 +3,10 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "design/colours.h"
 #include "history/history_text.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "skin/colours.h"
 
 namespace tessarin {
 

@@ -9,6 +9,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "design/colours.h"
 #include "engine/number_format.h"
 #include "history/figures_grid.h"
 #include "history/history_chart.h"
@@ -21,7 +22,6 @@
 #include "platform/fonts.h"
 #include "platform/user_locale.h"
 #include "settings/settings_choices.h"
-#include "skin/colours.h"
 #include "skin/screen_frame.h"
 #include "skin/skin_button.h"
 
@@ -118,13 +118,10 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   setTabOrder(gStage_, btnExport_);
   setTabOrder(btnExport_, btnFinish_);
 
-  // A stage that could not be written before is tried again now; its line says how that went.
+  // The keeper's line about the journal when it has one (a file moved aside, a journal only read),
+  // else the line about the last stage.
   recordLine_ = !context_.journalLine.isEmpty() ? context_.journalLine
                                                 : QString::fromStdString(lastStageLine(context_.lastRecord.status));
-  if (context_.journal && context_.journal->pendingStages() > 0) {
-    (void)context_.journal->writeWaiting();
-    recordLine_ = QString::fromStdString(context_.journal->noticeLine());
-  }
 
   const int type = context_.questionType >= 0 && context_.questionType < cmbType_->count() ? context_.questionType : 0;
   cmbType_->setCurrentIndex(type);

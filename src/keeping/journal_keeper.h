@@ -55,9 +55,12 @@ class JournalKeeper : public QObject {
 
   // The journal itself, for the history screen; waits for an open under way.
   Journal& journal();
-  // What became of the last stage handed to keep() (or of the stages waiting, after the history
-  // screen's last Journal::writeWaiting()).
+  // What became of the last stage handed to keep() (or of the stages waiting, after the last
+  // writeWaiting()).
   const RecordResult& lastRecord() const;
+  // Tries once more to write the stages that wait (before the history screen opens); waits for an
+  // open under way. Returns lastRecord().
+  const RecordResult& writeWaiting();
   // The results and history screens' line about the journal (Journal::noticeLine), "" when all is
   // well; a stage waiting for the open under way says so.
   std::string noticeLine();

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTreeView>
 
+#include "design/template_regions.h"
 #include "history/chart_scale.h"
 #include "history/figures_grid.h"
 #include "history/history_chart.h"
@@ -17,7 +18,6 @@
 #include "history_journal.h"
 #include "platform/cell_grid.h"
 #include "skin/skin_button.h"
-#include "skin/template_regions.h"
 #include "support/start_window_fixture.h"
 
 using namespace tessarin;
