@@ -3,6 +3,7 @@
 #include <QDir>
 #include <clocale>
 #include <cstdio>
+#include <utility>
 
 #include "platform/command_line.h"
 #include "platform/fonts.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   // The command line is read before any window system is asked for, so that --help, --version and
   // a mistake are answered without a display.
   tessarin::FilePlaces places;
+  bool folderGiven = false;
   {
     const QCoreApplication reader(argc, argv);
     nameTheProgram();
@@ -32,9 +34,10 @@ int main(int argc, char** argv) {
     print(stdout, line.standardOutput);
     print(stderr, line.standardError);
     if (line.exitStatus) return *line.exitStatus;
+    folderGiven = !line.folder.isEmpty();
     places = tessarin::filePlaces(QDir::cleanPath(line.folder).toStdString());
     // A folder named on the command line is used as it is, so it must not be someone else's.
-    if (!line.folder.isEmpty() && !tessarin::holdsNoOneElsesFiles(places.settingsFolder)) {
+    if (folderGiven && !tessarin::holdsNoOneElsesFiles(places.settingsFolder)) {
       std::fprintf(stderr, "tessarin: %s holds another user's settings.xml or journal; name a folder of your own.\n",
                    places.settingsFolder.c_str());
       return 2;
@@ -57,7 +60,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   tessarin::registerFonts();
 
-  tessarin::Program program(tessarin::ProgramFiles{places.settingsFolder, places.journalFile});
+  tessarin::ProgramFiles files{places.settingsFolder, places.journalFile};
+  if (!folderGiven) files.journalOptions.leftBehind = tessarin::journalLeftBehind();
+  tessarin::Program program(std::move(files));
   if (!program.start()) return 0;
   program.startWindow().showNotice(
       QString::fromStdString(tessarin::unsavedFilesLine(places.settingsWritable, places.journalWritable)));

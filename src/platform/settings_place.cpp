@@ -104,6 +104,15 @@ std::filesystem::path settingsFolder() {
   return folder;
 }
 
+std::filesystem::path journalLeftBehind() {
+  const SettingsPlaceFacts facts = runningProgramFacts();
+  if (facts.installed || facts.programFolderWritable) return {};
+  const std::filesystem::path file = facts.programFolder / "journal.sqlite";
+  // Only the user's own: another user's journal in a shared folder was never this user's.
+  struct stat owner {};
+  return ::stat(file.c_str(), &owner) == 0 && owner.st_uid == ::geteuid() ? file : std::filesystem::path();
+}
+
 std::filesystem::path journalFile() {
   const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   return chooseJournalFolder(runningProgramFacts(), userData.toStdString()) / "journal.sqlite";
