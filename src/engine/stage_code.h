@@ -1,5 +1,5 @@
 #pragma once
-// Stage codes: a short text that names a stage's ten questions, such as "4-A7KM-Q9R3".
+// Stage codes: a short text that names a stage's ten questions, such as "4-ADYK-U9JA".
 //
 // A code is nine characters, written in three groups as T-VSSS-SSSC:
 //   T    the question type: the divisor's digit count, '2' to '9', then 'A' for ten digits
@@ -75,7 +75,7 @@ struct StageCodeReading {
 };
 
 // Reads a typed code. Lower case is taken as upper case; blanks and hyphens anywhere are left
-// out, so "4a7k mq9r3" reads as "4-A7KM-Q9R3". Anything else is refused with a message that
+// out, so "4adyk u9ja" reads as "4-ADYK-U9JA". Anything else is refused with a message that
 // says what to check; a mistyped code is never read as another stage.
 StageCodeReading readStageCode(std::string_view typed);
 
