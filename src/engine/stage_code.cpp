@@ -30,6 +30,32 @@ int valueOf(char c) {
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
+// Blanks and dashes between the characters of a typed or pasted code, as UTF-8 bytes: what chat
+// programs and word processors put in place of a space or a hyphen is taken as one too.
+constexpr std::string_view kSeparators[] = {
+    " ",
+    "-",
+    "\t",
+    "\n",
+    "\r",
+    "\xC2\xA0",      // no-break space
+    "\xE2\x80\x89",  // thin space
+    "\xE2\x80\xAF",  // narrow no-break space
+    "\xE2\x80\x90",  // hyphen
+    "\xE2\x80\x91",  // non-breaking hyphen
+    "\xE2\x80\x92",  // figure dash
+    "\xE2\x80\x93",  // en dash
+    "\xE2\x80\x94",  // em dash
+    "\xE2\x88\x92",  // minus sign
+};
+
+// The length of the separator `text` begins with, 0 for none.
+std::size_t separatorLength(std::string_view text) {
+  for (const std::string_view separator : kSeparators)
+    if (text.starts_with(separator)) return separator.size();
+  return 0;
+}
+
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 StageCodeReading refused(CodeRefusal refusal, std::string message) {
@@ -67,18 +93,27 @@ std::string formatStageCode(const StageCode& code) {
 
 StageCodeReading readStageCode(std::string_view typed) {
   std::string characters;
-  for (const char c : typed) {
-    if (c == ' ' || c == '-' || c == '\t') continue;
+  while (!typed.empty()) {
+    const std::size_t separator = separatorLength(typed);
+    if (separator > 0) {
+      typed.remove_prefix(separator);
+      continue;
+    }
+    const char c = typed.front();
+    typed.remove_prefix(1);
     const char u = upper(c);
-    if (valueOf(u) < 0) {
-      if (u == '0' || u == 'O' || u == '1' || u == 'I' || u == 'L')
-        return refused(
-            CodeRefusal::Character,
-            std::string("Stage codes have no 0, O, 1, I or L: check the character \"") + c + "\"." + exampleHint());
+    if (valueOf(u) >= 0) {
+      characters += u;
+      continue;
+    }
+    if (u == '0' || u == 'O' || u == '1' || u == 'I' || u == 'L')
+      return refused(
+          CodeRefusal::Character,
+          std::string("Stage codes have no 0, O, 1, I or L: check the character \"") + c + "\"." + exampleHint());
+    if (c > ' ' && c <= '~')
       return refused(CodeRefusal::Character,
                      std::string("\"") + c + "\" is not a character of stage codes." + exampleHint());
-    }
-    characters += u;
+    return refused(CodeRefusal::Character, "This text has a character that stage codes do not use." + exampleHint());
   }
   if (characters.empty()) return refused(CodeRefusal::Empty, "Type a stage code." + exampleHint());
   if (characters.size() != kCodeLength)

@@ -74,8 +74,9 @@ struct StageCodeReading {
   std::string message;  // empty when the code was read
 };
 
-// Reads a typed code. Lower case is taken as upper case; blanks and hyphens anywhere are left
-// out, so "4adyk u9ja" reads as "4-ADYK-U9JA". Anything else is refused with a message that
+// Reads a typed code (UTF-8). Lower case is taken as upper case; blanks, line ends and hyphens
+// anywhere are left out, dashes and the no-break and thin spaces of chat programs as well, so
+// "4adyk u9ja" reads as "4-ADYK-U9JA". Anything else is refused with a message that
 // says what to check; a mistyped code is never read as another stage.
 StageCodeReading readStageCode(std::string_view typed);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -50,8 +51,25 @@ TEST(StageCodeAlphabet, HasNoLookalikesAndAPrimeSize) {
 }
 
 TEST(ReadStageCode, TakesLowerCaseBlanksAndHyphensAnywhere) {
-  const char* typed[] = {"2-A222-223M",       "2a222223m",   "2 A222 223M",  "  2-a222-223m  ",
-                         "2-A-2-2-2-2-2-3-M", "2A22\t2223M", "--2A222223M--"};
+  const char* typed[] = {
+      "2-A222-223M",
+      "2a222223m",
+      "2 A222 223M",
+      "  2-a222-223m  ",
+      "2-A-2-2-2-2-2-3-M",
+      "2A22\t2223M",
+      "--2A222223M--",
+      "2-A222-223M\r\n",  // pasted with its line end
+      "2\xE2\x80\x93"
+      "A222\xE2\x80\x94"
+      "223M",  // en dash, em dash (UTF-8)
+      "2\xC2\xA0"
+      "A222\xE2\x80\xAF"
+      "223M",  // no-break space, narrow no-break space
+      "2\xE2\x88\x92"
+      "A222\xE2\x80\x91"
+      "223M",  // minus sign, non-breaking hyphen
+  };
   for (const char* text : typed) {
     const StageCodeReading reading = readStageCode(text);
     ASSERT_TRUE(reading.code) << '"' << text << "\": " << reading.message;
@@ -74,6 +92,11 @@ TEST(ReadStageCode, RefusesWithAReasonAndAMessage) {
       {"2-A222-2l3M", CodeRefusal::Character, "Stage codes have no 0, O, 1, I or L: check the character \"l\"."},
       {"2-A222-1I3M", CodeRefusal::Character, "Stage codes have no 0, O, 1, I or L: check the character \"1\"."},
       {"2-A222_223M", CodeRefusal::Character, "\"_\" is not a character of stage codes."},
+      {"2-A222-223\xC3\x89", CodeRefusal::Character, "This text has a character that stage codes do not use."},
+      {"2-A222-223\xC2", CodeRefusal::Character, "This text has a character that stage codes do not use."},
+      {"2-A222-2\x07"
+       "3M",
+       CodeRefusal::Character, "This text has a character that stage codes do not use."},
       {"2-A222-223N", CodeRefusal::Mistyped, "This stage code is mistyped"},
       {"2-A222-232M", CodeRefusal::Mistyped, "This stage code is mistyped"},
       // Version 'B' (value 9), with its check: 2*9 + 9*29 = 279 = 9 * 31 ('Y' = 29).
@@ -84,6 +107,10 @@ TEST(ReadStageCode, RefusesWithAReasonAndAMessage) {
   for (const auto& c : cases) {
     const StageCodeReading reading = readStageCode(c.typed);
     EXPECT_FALSE(reading.code) << c.typed;
+    // Plain ASCII, so a stray byte of the typed text never breaks the message's UTF-8.
+    EXPECT_TRUE(std::all_of(reading.message.begin(), reading.message.end(), [](char m) {
+      return m >= ' ' && m <= '~';
+    })) << reading.message;
     EXPECT_EQ(reading.refusal, c.refusal) << c.typed;
     EXPECT_TRUE(reading.message.starts_with(c.messageStart)) << c.typed << ": " << reading.message;
   }
@@ -111,11 +138,11 @@ void expectRefusedOrSame(const std::string& typed, const std::string& original) 
 TEST(ReadStageCode, RefusesEverySingleChangedCharacter) {
   for (const std::string& code : sampleCodes()) {
     ASSERT_TRUE(readStageCode(code).code) << code;
-    // Every printable character in every place of the written code, hyphens included.
+    // Every byte but NUL in every place of the written code, hyphens included.
     for (std::size_t at = 0; at < code.size(); ++at)
-      for (char c = ' '; c <= '~'; ++c) {
+      for (int byte = 1; byte < 256; ++byte) {
         std::string typed = code;
-        typed[at] = c;
+        typed[at] = static_cast<char>(byte);
         expectRefusedOrSame(typed, code);
       }
     // A character of the code changed into another one of the alphabet is always a mistype.
