@@ -11,6 +11,7 @@
 #include "drill/ending_rules.h"
 #include "drill/marker_row.h"
 #include "drill/stage_timer.h"
+#include "facts/drill_facts.h"
 #include "settings/settings_choices.h"
 
 namespace tessarin {
@@ -54,7 +55,7 @@ class StageModel {
   StagePhase phase() const { return phase_; }
   bool settingUp() const { return phase_ == StagePhase::SettingUp; }
   int questionType() const { return questionType_; }
-  int dividendDigits() const { return 2 * (questionType_ + 2); }
+  int dividendDigits() const { return tessarin::dividendDigits(questionType_); }
   bool rightToLeft() const { return rightToLeft_; }
   bool timerEnabled() const { return timerEnabled_; }
   int concentrationTime() const { return countdown_.seconds(); }
@@ -135,8 +136,8 @@ class StageModel {
   MarkerRow markers_;
   Countdown countdown_;
   StageTimer timer_;
-  std::array<std::string, 10> typed_;
-  std::array<std::optional<double>, 10> changedAt_;
+  std::array<std::string, kQuestionsPerStage> typed_;
+  std::array<std::optional<double>, kQuestionsPerStage> changedAt_;
   bool endedAtTimeLimit_ = false;
 };
 
