@@ -11,7 +11,7 @@ namespace tessarin {
 
 namespace {
 int concentrationSeconds(const std::string& text) {
-  int seconds = 60;
+  int seconds = kDefaultConcentrationTime;
   std::from_chars(text.data(), text.data() + text.size(), seconds);
   return seconds;
 }
@@ -34,7 +34,7 @@ void StageModel::setUp(const SettingsChoices& choices, pugi::xml_document& stage
 
 void StageModel::prepare(const SettingsChoices& choices, int questionType) {
   phase_ = StagePhase::SettingUp;
-  rightToLeft_ = choices.entryDirection == 0;
+  rightToLeft_ = typesRightToLeft(choices.entryDirection);
   questionType_ = questionType;
   timerEnabled_ = choices.timer == 0;
   countdown_.reset(concentrationSeconds(choices.concentrationTime));

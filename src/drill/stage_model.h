@@ -12,6 +12,7 @@
 #include "drill/marker_row.h"
 #include "drill/stage_timer.h"
 #include "engine/stage_code.h"
+#include "facts/drill_facts.h"
 #include "settings/settings_choices.h"
 
 namespace tessarin {
@@ -62,7 +63,7 @@ class StageModel {
   int questionType() const { return questionType_; }
   // The code of the stage set up last (formatStageCode gives its text).
   const StageCode& stageCode() const { return code_; }
-  int dividendDigits() const { return 2 * (questionType_ + 2); }
+  int dividendDigits() const { return tessarin::dividendDigits(questionType_); }
   bool rightToLeft() const { return rightToLeft_; }
   bool timerEnabled() const { return timerEnabled_; }
   int concentrationTime() const { return countdown_.seconds(); }
@@ -144,8 +145,8 @@ class StageModel {
   MarkerRow markers_;
   Countdown countdown_;
   StageTimer timer_;
-  std::array<std::string, 10> typed_;
-  std::array<std::optional<double>, 10> changedAt_;
+  std::array<std::string, kQuestionsPerStage> typed_;
+  std::array<std::optional<double>, kQuestionsPerStage> changedAt_;
   bool endedAtTimeLimit_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "engine/question_generator.h"
+#include "facts/drill_facts.h"
 
 namespace tessarin {
 
@@ -30,7 +30,7 @@ std::string utcDateText(std::int64_t secondsSinceEpoch) {
 }
 
 StageCode dailyStageCodeForDay(int questionType, std::int64_t utcDay) {
-  if (questionType < 0 || questionType >= kQuestionTypeCount) throw std::out_of_range("question type must be 0 to 8");
+  if (!isQuestionType(questionType)) throw std::out_of_range("question type must be 0 to 8");
   const auto start = static_cast<std::uint64_t>(utcDay) * 9 + static_cast<std::uint64_t>(questionType);
   std::mt19937_64 engine(start);
   return StageCode{questionType, static_cast<std::uint32_t>(engine() % kStageSeedCount)};

@@ -6,6 +6,7 @@
 
 #include "engine/question_generator.h"
 #include "engine/random_source.h"
+#include "facts/drill_facts.h"
 
 namespace tessarin {
 
@@ -67,8 +68,7 @@ std::string exampleHint() { return " A stage code looks like " + formatStageCode
 }  // namespace
 
 std::string formatStageCode(const StageCode& code) {
-  if (code.questionType < 0 || code.questionType >= kQuestionTypeCount)
-    throw std::out_of_range("question type must be 0 to 8");
+  if (!isQuestionType(code.questionType)) throw std::out_of_range("question type must be 0 to 8");
   if (code.seed >= kStageSeedCount) throw std::out_of_range("a stage seed is below 31^6");
 
   CodeValues values{};
@@ -128,7 +128,7 @@ StageCodeReading readStageCode(std::string_view typed) {
   if (characters[1] != kStageCodeVersion)
     return refused(CodeRefusal::NewerVersion,
                    "This stage code comes from a newer version of Tessarin and cannot be played here.");
-  if (values[0] >= kQuestionTypeCount)
+  if (!isQuestionType(values[0]))
     return refused(CodeRefusal::QuestionType,
                    "This stage code names no question type: its first character must be 2 to 9 or A.");
 
@@ -139,7 +139,7 @@ StageCodeReading readStageCode(std::string_view typed) {
 }
 
 StageCode freshStageCode(int questionType) {
-  if (questionType < 0 || questionType >= kQuestionTypeCount) throw std::out_of_range("question type must be 0 to 8");
+  if (!isQuestionType(questionType)) throw std::out_of_range("question type must be 0 to 8");
   return StageCode{questionType, static_cast<std::uint32_t>(freshSeed() % kStageSeedCount)};
 }
 

@@ -65,7 +65,7 @@ StageSummary readSummary(const SqliteStatement& row) {
 // Reads one question row from column `first` (number first) into its place in the stage.
 void readQuestion(const SqliteStatement& row, int first, StageRecord& stage) {
   const std::int64_t number = row.integer(first);
-  if (number < 1 || number > kJournalQuestions) return;
+  if (number < 1 || number > kQuestionsPerStage) return;
   QuestionRecord& question = stage.questions[static_cast<std::size_t>(number - 1)];
   question.dividend = row.text(first + 1);
   question.divisor = row.text(first + 2);
@@ -77,8 +77,7 @@ void readQuestion(const SqliteStatement& row, int first, StageRecord& stage) {
 
 bool validStage(const StageRecord& stage) {
   const StageFigures& figures = stage.figures;
-  return figures.questionType >= 0 && figures.questionType <= 8 && figures.correct >= 0 &&
-         figures.correct <= kJournalQuestions &&
+  return isQuestionType(figures.questionType) && figures.correct >= 0 && figures.correct <= kQuestionsPerStage &&
          (figures.entryDirection == EntryDirection::RightToLeft ||
           figures.entryDirection == EntryDirection::LeftToRight) &&
          (figures.ended == StageEnd::FinishedByUser || figures.ended == StageEnd::TimeLimit);
@@ -241,7 +240,7 @@ void Journal::writeStage(const StageRecord& stage) {
     insertStage.run();
     const std::int64_t id = sqlite3_last_insert_rowid(connection_.handle());
     SqliteStatement& insertQuestion = statements_->insertQuestion;
-    for (int number = 1; number <= kJournalQuestions; ++number) {
+    for (int number = 1; number <= kQuestionsPerStage; ++number) {
       const QuestionRecord& question = stage.questions[static_cast<std::size_t>(number - 1)];
       insertQuestion.bind(1, id);
       insertQuestion.bind(2, number);
