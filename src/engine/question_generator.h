@@ -1,10 +1,10 @@
 #pragma once
 // Fills the stage document with ten exactly dividing questions for a question type.
 //
-// Question type t (0..8) is the entry "4 / 2", "6 / 3" ... "20 / 10" with its digit counts and
-// stage time (facts/drill_facts.h). Each question draws a quotient N1 and a divisor N2 (first digit 1..9, the others
-// 0..9), multiplies them and keeps the pair when the product has exactly D digits and does not end in "00"; otherwise
-// both are drawn anew.
+// Question type t (0..8) is the entry "4 / 2", "6 / 3" ... "20 / 10", with its digit counts
+// and stage time in facts/drill_facts.h. Each question draws a quotient N1 and a divisor N2
+// (first digit 1..9, the others 0..9), multiplies them and keeps the pair when the product has
+// exactly the dividend's digits and does not end in "00"; otherwise both are drawn anew.
 
 #include <cstdint>
 #include <pugixml.hpp>
