@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "design/colours.h"
+#include "facts/drill_facts.h"
 #include "history/history_text.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
@@ -46,7 +47,7 @@ void fillFiguresGrid(CellGrid& g, const HistoryFigures& f, NumberFormat format) 
       {QStringLiteral("BEST TIME, 10 CORRECT"),
        f.bestTimeWithTenCorrect ? historySeconds(f.bestTimeWithTenCorrect->value, format) : kNone,
        f.bestTimeWithTenCorrect ? historyDate(f.bestTimeWithTenCorrect->when) : QString()},
-      {QStringLiteral("AVERAGE OF LAST 5"), historyAverage(f.averageOfLast5, format), QString()},
+      {QStringLiteral("AVERAGE OF LAST %1").arg(kAverageWindow), historyAverage(f.averageOfLast5, format), QString()},
       {QStringLiteral("AVERAGE OF LAST 12"), historyAverage(f.averageOfLast12, format), QString()},
       {QStringLiteral("ACCURACY"), historyPercent(f.accuracy, format),
        QStringLiteral("%1 / %2").arg(f.answersRight).arg(f.answersGiven)},

@@ -92,11 +92,11 @@ std::optional<StageSummary> readSummary(const SqliteStatement& row, bool withAns
   const std::optional<int> concentration = smallInteger(row, 6, 0, kLongestConcentrationTime);
   const std::optional<int> stageTime = smallInteger(row, 7, 1, kLongestStageTime);
   const std::optional<double> used = row.realIf(8);
-  const std::optional<int> correct = smallInteger(row, 9, 0, kJournalQuestions);
+  const std::optional<int> correct = smallInteger(row, 9, 0, kQuestionsPerStage);
   const std::optional<double> score = row.realIf(10);
   const std::optional<int> ended = smallInteger(row, 11, 0, 1);
   const std::optional<int> given =
-      withAnswersGiven ? smallInteger(row, 12, 0, kJournalQuestions) : std::optional<int>(0);
+      withAnswersGiven ? smallInteger(row, 12, 0, kQuestionsPerStage) : std::optional<int>(0);
   if (!id || !utc || !offset || !type || !direction || !clock || !concentration || !stageTime || !used || !correct ||
       !score || !ended || !given)
     return std::nullopt;
@@ -125,7 +125,7 @@ std::optional<StageSummary> readSummary(const SqliteStatement& row, bool withAns
 // it present; false when a value could not have been written by the program.
 bool readQuestion(const SqliteStatement& row, int first, StageRecord& stage, QuestionsPresent& present,
                   bool withChangeTime = true) {
-  const std::optional<int> number = smallInteger(row, first, 1, kJournalQuestions);
+  const std::optional<int> number = smallInteger(row, first, 1, kQuestionsPerStage);
   const std::optional<int> right = smallInteger(row, first + 5, 0, 1);
   if (!number || !right) return false;
   QuestionRecord& question = stage.questions[static_cast<std::size_t>(*number - 1)];
@@ -456,7 +456,7 @@ std::int64_t Journal::writeRows(const StageRecord& stage, const std::string& key
   insertStage.run();
   const std::int64_t id = sqlite3_last_insert_rowid(connection_.handle());
   SqliteStatement& insertQuestion = statements_->insertQuestion;
-  for (int number = 1; number <= kJournalQuestions; ++number) {
+  for (int number = 1; number <= kQuestionsPerStage; ++number) {
     const QuestionRecord& question = stage.questions[static_cast<std::size_t>(number - 1)];
     insertQuestion.bind(1, id);
     insertQuestion.bind(2, number);

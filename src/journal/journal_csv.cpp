@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "facts/drill_facts.h"
+
 namespace tessarin {
 
 namespace {
@@ -13,9 +15,6 @@ namespace {
 constexpr std::string_view kHeader =
     "stage,recorded_at,question_type,entry_direction,clock_shown,concentration_time,stage_time,used_time,correct,"
     "score,ended,question,dividend,divisor,quotient,answer,right,answer_changed_at\r\n";
-
-constexpr std::array<std::string_view, 9> kQuestionTypes = {"4 / 2",  "6 / 3",  "8 / 4",  "10 / 5", "12 / 6",
-                                                            "14 / 7", "16 / 8", "18 / 9", "20 / 10"};
 
 // The length of the valid UTF-8 sequence at the start of `text`, 0 when it is not one.
 std::size_t utf8SequenceLength(std::string_view text) {
@@ -110,11 +109,11 @@ std::string_view yesNo(bool value) { return value ? "yes" : "no"; }
 std::string stageColumns(std::size_t number, const StageFigures& figures) {
   std::string columns = whole(static_cast<long long>(number)) + ",";
   columns += isoText(figures.recordedAt) + ",";
-  const bool knownType = figures.questionType >= 0 && figures.questionType < static_cast<int>(kQuestionTypes.size());
-  appendField(columns, knownType ? std::string(kQuestionTypes[static_cast<std::size_t>(figures.questionType)])
-                                 : whole(figures.questionType));
+  appendField(columns, isQuestionType(figures.questionType)
+                           ? std::string(questionTypeTexts[static_cast<std::size_t>(figures.questionType)])
+                           : whole(figures.questionType));
   columns += ',';
-  columns += figures.entryDirection == EntryDirection::RightToLeft ? "right to left," : "left to right,";
+  columns += std::string(entryDirectionText(figures.entryDirection)) + ",";
   columns += std::string(yesNo(figures.clockShown)) + ",";
   columns += whole(figures.concentrationTime) + "," + whole(figures.stageTime) + ",";
   columns += decimal(figures.usedTime) + "," + whole(figures.correct) + "," + decimal(figures.score) + ",";

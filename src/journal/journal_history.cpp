@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "facts/drill_facts.h"
+
 namespace tessarin {
 
 HistoryView loadHistory(Journal& journal, int questionType, LocalDate today) {
@@ -10,7 +12,7 @@ HistoryView loadHistory(Journal& journal, int questionType, LocalDate today) {
   view.status = journal.readStatus();
   view.unreadable = journal.unreadableStages();
   std::reverse(oldestFirst.begin(), oldestFirst.end());
-  const std::vector<std::optional<double>> averages = movingAverage(oldestFirst, 5);
+  const std::vector<std::optional<double>> averages = movingAverage(oldestFirst, kAverageWindow);
   const std::vector<bool> bests = personalBests(oldestFirst);
   view.chart.reserve(oldestFirst.size());
   for (std::size_t i = 0; i < oldestFirst.size(); ++i) {

@@ -16,7 +16,7 @@ struct ChartPoint {
   LocalDateTime when;
   double score = 0.0;
   double usedTime = 0.0;
-  std::optional<double> movingAverage;  // of the last five scores
+  std::optional<double> movingAverage;  // of the last kAverageWindow scores
   bool personalBest = false;
   bool operator==(const ChartPoint&) const = default;
 };

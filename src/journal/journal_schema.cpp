@@ -9,7 +9,9 @@ namespace tessarin {
 
 namespace {
 
-// Step n takes a file of version n to version n + 1. A released step never changes.
+// Step n takes a file of version n to version n + 1. A released step never changes. Its checks
+// of the question type (0 to 8), the number right (0 to 10) and the question's number (1 to 10)
+// stand for kQuestionTypeCount and kQuestionsPerStage; journal_schema_test holds them together.
 constexpr std::array<const char*, kJournalSchemaVersion> kMigrations = {
     // 0 -> 1: the stages and their questions.
     R"sql(

@@ -29,13 +29,13 @@ bool plausibleFigures(const StageFigures& f) {
   const auto ended = static_cast<int>(f.ended);
   if (f.questionType < 0 || f.questionType > 8 || (direction != 0 && direction != 1) || (ended != 0 && ended != 1))
     return false;
-  if (f.correct < 0 || f.correct > kJournalQuestions) return false;
+  if (f.correct < 0 || f.correct > kQuestionsPerStage) return false;
   if (f.concentrationTime < 0 || f.concentrationTime > kLongestConcentrationTime) return false;
   if (f.stageTime < 1 || f.stageTime > kLongestStageTime) return false;
   if (!finiteWithin(f.usedTime, 0.0, f.stageTime)) return false;
   // Ten right in a hundredth of a second: stage time / 0.01 * 10.
-  const double highest = f.correct < kJournalQuestions ? f.correct : f.stageTime * 1000.0;
-  const double lowest = f.correct < kJournalQuestions ? f.correct : 0.0;
+  const double highest = f.correct < kQuestionsPerStage ? f.correct : f.stageTime * 1000.0;
+  const double lowest = f.correct < kQuestionsPerStage ? f.correct : 0.0;
   if (!finiteWithin(f.score, lowest, highest)) return false;
   return f.recordedAt.utcSeconds >= 0 && f.recordedAt.utcSeconds <= kLatestUtcSeconds &&
          f.recordedAt.utcOffsetSeconds >= -kLargestOffset && f.recordedAt.utcOffsetSeconds <= kLargestOffset;
@@ -49,7 +49,7 @@ bool plausibleQuestion(const QuestionRecord& q) {
 }
 
 bool plausibleAnswersGiven(int answersGiven, int correct) {
-  return answersGiven >= correct && answersGiven <= kJournalQuestions;
+  return answersGiven >= correct && answersGiven <= kQuestionsPerStage;
 }
 
 bool plausibleStage(const StageRecord& stage) {

@@ -45,7 +45,6 @@ class StageWindow : public SkinnedScreen {
   double now();
 
   AnswerGrid& answerGrid() { return *answerGrid_; }
-  QuestionList& questionList() { return *questionList_; }
   ColumnMarkers& markers() { return *markers_; }
   Concentration& concentration() { return *concentration_; }
   StageClock& clock() { return *clock_; }

@@ -94,7 +94,7 @@ inline StageRecord sampleStage(LocalDateTime when, int correct, int given, float
                    correct,
                    score,
                    usedTime >= 60.0f ? StageEnd::TimeLimit : StageEnd::FinishedByUser};
-  for (int n = 1; n <= kJournalQuestions; ++n) {
+  for (int n = 1; n <= kQuestionsPerStage; ++n) {
     QuestionRecord& question = stage.questions[static_cast<std::size_t>(n - 1)];
     question.dividend = std::to_string((10 + n) * (20 + n));
     question.divisor = std::to_string(20 + n);

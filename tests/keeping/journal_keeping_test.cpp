@@ -46,7 +46,7 @@ StageRecord earlierStage(int type, float score) {
   stage.figures.usedTime = 100.0f;
   stage.figures.correct = score >= 10.0f ? 10 : static_cast<int>(score);
   stage.figures.score = score;
-  for (int n = 0; n < kJournalQuestions; ++n) {
+  for (int n = 0; n < kQuestionsPerStage; ++n) {
     QuestionRecord& question = stage.questions[static_cast<std::size_t>(n)];
     question = {"9801", "99", "99", n < stage.figures.correct ? "99" : "", n < stage.figures.correct, std::nullopt};
   }

@@ -1,5 +1,4 @@
 // The stage screen's set-up from the stored choices, its layout, and a second stage.
-#include "drill/clock_text.h"
 #include "stage/column_markers.h"
 #include "start/control_strip.h"
 #include "support/stage_fixture.h"
@@ -80,13 +79,15 @@ class StageSetupTest : public QObject {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("gridWidth");
     QTest::addColumn<int>("listWidth");
-    QTest::newRow("4 / 2") << 0 << 150 << 355;
-    QTest::newRow("10 / 5") << 3 << 354 << 687;
+    QTest::addColumn<QString>("clock");  // the whole stage time before the clock starts
+    QTest::newRow("4 / 2") << 0 << 150 << 355 << "01:00";
+    QTest::newRow("10 / 5") << 3 << 354 << 687 << "06:00";
   }
   void gridSizesByQuestionType() {
     QFETCH(int, type);
     QFETCH(int, gridWidth);
     QFETCH(int, listWidth);
+    QFETCH(QString, clock);
     StageFixture f;
     QVERIFY(f.openStage(0, type, 0, "60"));
     QCOMPARE(f.stage()->questionGridWidth(), gridWidth);
@@ -94,7 +95,7 @@ class StageSetupTest : public QObject {
     QCOMPARE(f.stage()->listGridWidth(), listWidth);
     QCOMPARE(f.stage()->gSoru()->size(), QSize(gridWidth, 140));
     QVERIFY(f.model().rightToLeft());
-    QCOMPARE(f.stage()->clock().shownText(), QString::fromStdString(clockText(f.model().stageTime())));
+    QCOMPARE(f.stage()->clock().shownText(), clock);
   }
 
   void layoutOnA1280By775Screen() {
