@@ -4,8 +4,9 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <array>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace tessarin {
 
@@ -21,21 +22,36 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 }
 }  // namespace
 
-void markOwnedWindow(QWidget& window) {
-  // Owned screens are dialogs of their owner: the window system records the owner
-  // (WM_TRANSIENT_FOR under X) and keeps them together.
+void markSkipTaskbar(QWidget& window) {
   window.winId();
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->connection()) return;  // another window system: the dialog type does it all
   xcb_connection_t* connection = x11->connection();
   const auto id = static_cast<xcb_window_t>(window.winId());
-  // Not mapped yet, so the state goes straight into the property; the toolkit keeps the states it
-  // finds there when it maps the window.
-  const std::array<xcb_atom_t, 2> states = {internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                            internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-  xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+  const xcb_atom_t property = internAtom(connection, "_NET_WM_STATE");
+  // Not mapped, so the states go straight into the property; the toolkit keeps the states it
+  // finds there when it maps the window. A window manager empties the property whenever the
+  // window is withdrawn (hidden), so this is done again before every showing.
+  std::vector<xcb_atom_t> states;
+  const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, id, property, XCB_ATOM_ATOM, 0, 64);
+  if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    states.assign(atoms, atoms + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t)));
+    std::free(reply);
+  }
+  for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+    const xcb_atom_t atom = internAtom(connection, name);
+    if (std::find(states.begin(), states.end(), atom) == states.end()) states.push_back(atom);
+  }
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
                       static_cast<std::uint32_t>(states.size()), states.data());
   xcb_flush(connection);
+}
+
+void markOwnedWindow(QWidget& window) {
+  // Owned screens are dialogs of their owner: the window system records the owner
+  // (WM_TRANSIENT_FOR under X) and keeps them together.
+  markSkipTaskbar(window);
 }
 
 }  // namespace tessarin

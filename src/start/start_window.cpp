@@ -33,7 +33,9 @@ QLabel* makeAddressLabel(QWidget* parent, QColor colour) {
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, colour);
   label->setPalette(pal);
-  label->setAttribute(Qt::WA_TranslucentBackground);
+  // Drawn straight over the window's own picture, without a background of its own: a
+  // translucent background would be cleared to black wherever the window system exposes the
+  // top band alone (a restore with a screen over the window).
   label->setAutoFillBackground(false);
   fitToText(*label);
   return label;
@@ -160,6 +162,8 @@ void StartWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) restoreScreensOver();
+    // Minimised by any route (the strip, a task bar, the window manager): the background goes too.
+    if (!(change->oldState() & Qt::WindowMinimized) && isMinimized() && frmZFon_) frmZFon_->hide();
     // Restored after the strip minimised it: the background comes back with the program.
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized() && backgroundShown_ && frmZFon_ &&
         !frmZFon_->isVisible()) {
