@@ -181,6 +181,15 @@ bool showsWhatItPaints(QWidget& w, const QRect& local) {
   return painted == shown;
 }
 
+// Whether a skin button on the screen shows the dotted focus frame: black dots along the row 6
+// pixels below its top edge, where the bar is otherwise a light blue.
+bool showsFocusFrame(QWidget& button) {
+  const QImage shown = onScreen(QRect(button.mapToGlobal(QPoint(0, 0)), button.size()));
+  for (int x = 8; x < shown.width() - 9; ++x)
+    if (shown.pixel(x, 6) == qRgb(0, 0, 0)) return true;
+  return false;
+}
+
 }  // namespace
 
 class WindowActionsTest : public QObject {
@@ -361,9 +370,10 @@ class WindowActionsTest : public QObject {
     QWidget* front = nullptr;
     QVERIFY2(waitFor([&] {
                front = windowOf(row.front);
-               return front && front->isVisible() && QGuiApplication::focusWindow() == front->windowHandle();
+               return front && front->isVisible();
              }),
-             "the expected window does not have the keyboard");
+             "the expected window is not on show");
+    QVERIFY2(hasKeyboard(*front), "the expected window does not have the keyboard");
     if (*row.focus) {
       QVERIFY2(waitFor([&] {
                  QWidget* w = QApplication::focusWidget();
@@ -440,6 +450,9 @@ class WindowActionsTest : public QObject {
     QSignalSpy ended(&start(), &StartWindow::programEnded);
 
     if (r.state != State::BoxOpen) {
+      // Keys go where the X server has its keyboard focus: wait until it is where it should be.
+      QWidget* holder = r.state == State::WithBackground ? &start() : frontOf(r.state);
+      QVERIFY(hasKeyboard(*holder));
       bool seen = false;
       QTimer poll;
       poll.setInterval(50);
@@ -460,6 +473,7 @@ class WindowActionsTest : public QObject {
       if (done || !f().openBox()) return;
       done = true;
       poll.stop();
+      QVERIFY(hasKeyboard(*f().openBox()));
       act(r);
       if (r.front == Front::Box || r.front == Front::Minimised) {
         check(r, ended);
@@ -470,6 +484,102 @@ class WindowActionsTest : public QObject {
     QTimer::singleShot(0, f().stage(), [this] { f().stage()->ending().confirmGoBack(); });
     QVERIFY(waitFor([&] { return done && !f().openBox(); }, 20000));
     if (r.front != Front::Box && r.front != Front::Minimised) check(r, ended);
+  }
+
+  // The background area clicked again and again where the pointer already is: every click counts.
+  void everyStripClickCounts() {
+    enter(State::StartAlone);
+    const QPoint at = start().controlStrip()->mapToGlobal(QPoint(9, 7));
+    xMoveTo(at);
+    for (const bool shownAfter : {true, false, true}) {
+      runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+      QVERIFY(waitFor([&] { return start().backgroundShown() == shownAfter; }));
+      QVERIFY(waitFor([&] { return start().backgroundWindow()->isVisible() == shownAfter; }));
+      // The next click goes to the strip once the program stands over the background again.
+      if (shownAfter && underWindowManager()) QVERIFY(standsAbove(start(), *start().backgroundWindow()));
+    }
+  }
+
+  // The strip's minimise while a history opened from the start window is open, then after it:
+  // it iconifies every time, and the program comes back whole each time.
+  void theStripMinimisesAgainAndAgain() {
+    if (!underWindowManager()) QSKIP("needs a window manager");
+    enter(State::HistoryFromStart);
+    const auto minimiseAndRestore = [&](QWidget& front) {
+      clickStrip(ControlStrip::Minimise);
+      QVERIFY(waitFor([&] { return iconic(start()) && !start().windowHandle()->isExposed(); }));
+      xActivate(start());
+      QVERIFY(waitFor([&] { return !iconic(start()); }));
+      QVERIFY(hasKeyboard(front));
+    };
+    minimiseAndRestore(*f().program->historyWindow());
+    minimiseAndRestore(*f().program->historyWindow());
+    xKey("Escape");
+    QVERIFY2(waitFor([&] { return f().program->historyWindow() == nullptr && start().stageActive() == 0; }),
+             qPrintable(QStringLiteral("focus: %1")
+                            .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                             : "none")));
+    minimiseAndRestore(start());
+    QVERIFY(f().pressStart());
+    minimiseAndRestore(*f().stage());
+  }
+
+  // The whole drill without a mouse: START by Return, an answer and Return for each question,
+  // Return on the finish question's default "Yes", Tab to HISTORY and Return, Escape back to the
+  // results, Return for FINISH: the start screen with START focused.
+  void theWholeDrillByKeyboard() {
+    enter(State::StartAlone);
+    QVERIFY(hasKeyboard(start()));
+    QCOMPARE(QApplication::focusWidget(), start().settingsPanel()->startButton());
+    xKey("Return");
+    QVERIFY(waitFor([&] { return f().stage() && !f().model().settingUp(); }));
+    QVERIFY(waitFor([&] { return QApplication::focusWidget() == f().stage()->gSoru(); }));
+    QVERIFY(hasKeyboard(*f().stage()));
+    f().endCountdown();
+    for (int n = 1; n <= 10; ++n) {
+      xKey("1");
+      QVERIFY(waitFor([&] { return f().answer(n) == "1"; }));
+      if (n < 10) {
+        xKey("Return");
+        QVERIFY(waitFor([&] { return f().model().currentQuestion() == n + 1; }));
+      }
+    }
+    bool asked = false;
+    QTimer poll;
+    poll.setInterval(50);
+    connect(&poll, &QTimer::timeout, [&] {
+      if (asked || !f().openBox()) return;
+      asked = true;
+      QCOMPARE(f().openBox()->text(), QStringLiteral("Do you want to finish this stage?"));
+      xKey("Return");
+    });
+    poll.start();
+    xKey("Return");
+    ResultsWindow* results = nullptr;
+    QVERIFY(waitFor([&] {
+      results = f().program->resultsWindow();
+      return asked && results != nullptr;
+    }));
+    QVERIFY(hasKeyboard(*results));
+    QVERIFY(waitFor([&] { return QApplication::focusWidget() == results->btnFinish(); }));
+    QVERIFY(results->btnFinish()->keyboardReachable());
+    QVERIFY(
+        waitFor([&] { return showsFocusFrame(*results->btnFinish()) && !showsFocusFrame(*results->btnHistory()); }));
+    xKey("Tab");
+    QVERIFY(waitFor([&] { return QApplication::focusWidget() == results->btnHistory(); }));
+    QVERIFY(results->btnHistory()->keyboardReachable());
+    QVERIFY(
+        waitFor([&] { return showsFocusFrame(*results->btnHistory()) && !showsFocusFrame(*results->btnFinish()); }));
+    xKey("Return");
+    QVERIFY(waitFor([&] { return f().program->historyWindow() != nullptr; }));
+    QVERIFY(hasKeyboard(*f().program->historyWindow()));
+    xKey("Escape");
+    QVERIFY(
+        waitFor([&] { return !f().program->historyWindow() && QApplication::focusWidget() == results->btnFinish(); }));
+    QVERIFY(hasKeyboard(*results));
+    xKey("Return");
+    QVERIFY(waitFor([&] { return start().stageActive() == 0 && !f().program->resultsWindow(); }));
+    QVERIFY(waitFor([&] { return QApplication::focusWidget() == start().settingsPanel()->startButton(); }));
   }
 
   void cleanup() { f_.reset(); }

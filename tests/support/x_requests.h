@@ -59,6 +59,22 @@ inline void xCloseRequest(const QWidget& w) {
   xClientMessage(id, id, xAtom("WM_PROTOCOLS"), {xAtom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME});
 }
 
+// The window that has the X server's keyboard focus.
+inline quint64 xInputFocus() {
+  xcb_get_input_focus_reply_t* reply =
+      xcb_get_input_focus_reply(xConnection(), xcb_get_input_focus(xConnection()), nullptr);
+  if (!reply) return 0;
+  const quint64 focus = reply->focus;
+  std::free(reply);
+  return focus;
+}
+
+// True once both the X server and the toolkit give the keyboard to the window (within 5 s).
+inline bool hasKeyboard(const QWidget& w) {
+  return QTest::qWaitFor(
+      [&] { return xInputFocus() == quint64(w.winId()) && QGuiApplication::focusWindow() == w.windowHandle(); }, 5000);
+}
+
 // The window manager's "show desktop" (on) and its end (off).
 inline void xShowDesktop(bool on) { xClientMessage(xRoot(), xRoot(), xAtom("_NET_SHOWING_DESKTOP"), {on ? 1u : 0u}); }
 
