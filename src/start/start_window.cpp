@@ -12,6 +12,7 @@
 
 #include "engine/number_format.h"
 #include "platform/fonts.h"
+#include "platform/message_box_fit.h"
 #include "platform/screen_info.h"
 #include "platform/text_label.h"
 #include "settings/settings_file.h"
@@ -71,6 +72,7 @@ bool StartWindow::load() {
   if (screen.height() < 768) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitle), QString::fromLatin1(kScreenTooSmall),
                     QMessageBox::Ok);
+    fitMessageBox(box, QIcon(QStringLiteral(":/assets/icon.png")));
     box.exec();
     return false;
   }

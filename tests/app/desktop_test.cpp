@@ -109,10 +109,17 @@ class DesktopTest : public QObject {
   void theConfirmationBoxStandsInFrontOfTheStage() {
     StageWindow* stage = f().stage();
     quint64 owner = 0;
-    bool aboveStage = false, modal = false;
+    bool aboveStage = false, modal = false, fixed = false, icon = false, noMaximise = false;
     BoxAnswerer answerer(f(), [&](QMessageBox& box) {
       owner = transientFor(box);
       modal = box.isModal();
+      // Fixed in size (no maximise button from a window manager), with the program's icon.
+      (void)QTest::qWaitForWindowExposed(&box);
+      fixed = box.minimumSize() == box.maximumSize();
+      icon = carriesIcon(box);
+      noMaximise =
+          !underWindowManager() ||
+          (waitFor([&] { return !xprop(box.winId(), "_NET_WM_ALLOWED_ACTIONS").isEmpty(); }) && !offersMaximise(box));
       aboveStage = !underWindowManager() || standsAbove(box, *stage);
       pressNo(box);
     });
@@ -121,6 +128,9 @@ class DesktopTest : public QObject {
     QCOMPARE(owner, quint64(stage->winId()));
     QVERIFY(modal);
     QVERIFY(aboveStage);
+    QVERIFY(fixed);
+    QVERIFY(icon);
+    QVERIFY(noMaximise);
   }
 
   void theResultsScreenIsOwnedToo() {

@@ -80,6 +80,17 @@ inline bool netWmStateHas(const QWidget& w, const char* state) {
   return xprop(w.winId(), "_NET_WM_STATE").contains(QLatin1String(state));
 }
 
+// The actions the window manager offers on a window (_NET_WM_ALLOWED_ACTIONS) include maximising.
+inline bool offersMaximise(const QWidget& w) {
+  return xprop(w.winId(), "_NET_WM_ALLOWED_ACTIONS").contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE"));
+}
+
+// The window carries an icon for title bars, task bars and switchers (_NET_WM_ICON).
+inline bool carriesIcon(const QWidget& w) {
+  const QString icon = xprop(w.winId(), "_NET_WM_ICON");
+  return !icon.isEmpty() && !icon.contains(QLatin1String("not found"));
+}
+
 // True when the window manager holds the window iconified (ICCCM WM_STATE).
 inline bool iconic(const QWidget& w) { return xprop(w.winId(), "WM_STATE").contains(QLatin1String("Iconic")); }
 
