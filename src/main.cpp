@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <clocale>
 
+#include "platform/desktop_scale.h"
 #include "platform/fonts.h"
 #include "platform/settings_place.h"
 #include "platform/window_system.h"
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv) {
   tessarin::applyWindowSystemChoice();
+  // A scaled desktop whose device pixels hold the program: run at a scale at which it fits.
+  tessarin::applyDesktopScaleFit();
   QApplication app(argc, argv);
   // The name behind the window class and the user's configuration folder, and the menu entry the
   // windows belong to, whatever the program file is called.
