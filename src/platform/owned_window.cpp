@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -45,6 +46,38 @@ void markSkipTaskbar(QWidget& window) {
   }
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
                       static_cast<std::uint32_t>(states.size()), states.data());
+  xcb_flush(connection);
+}
+
+void stackDirectlyBelow(QWidget& window, QWidget& above) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  xcb_connection_t* connection = x11->connection();
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const auto sibling = static_cast<xcb_window_t>(above.winId());
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  // A window manager announces itself on the root window.
+  bool managed = false;
+  const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+  if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
+          connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr)) {
+    managed = xcb_get_property_value_length(reply) > 0;
+    std::free(reply);
+  }
+  const std::array<std::uint32_t, 2> values = {sibling, XCB_STACK_MODE_BELOW};
+  xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values.data());
+  xcb_flush(connection);
+  if (!managed) return;
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = id;
+  event.type = internAtom(connection, "_NET_RESTACK_WINDOW");
+  event.data.data32[0] = 2;  // from a pager: honoured whoever has the focus
+  event.data.data32[1] = sibling;
+  event.data.data32[2] = XCB_STACK_MODE_BELOW;
+  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&event));
   xcb_flush(connection);
 }
 

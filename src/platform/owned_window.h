@@ -17,6 +17,11 @@ void markOwnedWindow(QWidget& window);
 // states of a window that is hidden.
 void markSkipTaskbar(QWidget& window);
 
+// Puts a top-level window directly below another in the stacking order: a restacking request
+// (which a window manager takes as a request) and, under a window manager, the same asked the way
+// pagers ask (_NET_RESTACK_WINDOW), which some managers honour when they ignore a program's own.
+void stackDirectlyBelow(QWidget& window, QWidget& above);
+
 // The window flags of an owned screen: a borderless dialog of its owner.
 inline Qt::WindowFlags ownedWindowFlags() { return Qt::Dialog | Qt::FramelessWindowHint; }
 

@@ -53,7 +53,7 @@ void fillGradient(QImage& image, QColor topLeft, QColor topRight, QColor bottomR
 }
 
 BackgroundWindow::BackgroundWindow(StartWindow& start)
-    : PictureArea(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), start_(start) {
+    : PictureArea(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), start_(start) {
   setWindowTitle(QStringLiteral("Fon"));
   setBackgroundColor(QColor(colours::backgroundFill));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -70,6 +70,13 @@ void BackgroundWindow::showEvent(QShowEvent* event) {
   // No entry in task bars and pagers, whenever it comes back (a hidden window loses its states).
   if (!event->spontaneous()) markSkipTaskbar(*this);
   PictureArea::showEvent(event);
+}
+
+bool BackgroundWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Mapped (or uncovered): the window manager may have put it in front; the program goes back
+  // over it. Only now, once the window manager knows the window, does restacking it count.
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) handFocusOn();
+  return PictureArea::eventFilter(watched, event);
 }
 
 void BackgroundWindow::mousePressEvent(QMouseEvent* event) {
@@ -91,8 +98,9 @@ void BackgroundWindow::closeEvent(QCloseEvent* event) {
 void BackgroundWindow::handFocusOn() {
   if (start_.isMinimized()) return;
   // The start window goes over the background first, then the screen over it, so that the
-  // program stands over the background as a group.
+  // program stands over the background as a group; the background right under the start window.
   start_.raise();
+  if (isVisible()) stackDirectlyBelow(*this, start_);
   for (QWidget* w : start_.screensOver()) {
     if (!w->isVisible()) continue;
     w->raise();

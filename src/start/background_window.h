@@ -31,6 +31,7 @@ class BackgroundWindow : public PictureArea {
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The window manager's close ends the program, as the strip's close area does.
   void closeEvent(QCloseEvent* event) override;
 

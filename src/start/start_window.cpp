@@ -155,6 +155,10 @@ void StartWindow::paintEvent(QPaintEvent* event) {
 }
 
 void StartWindow::changeEvent(QEvent* event) {
+  // Active, so on the screen: a minimised state left over from a restore that overtook the
+  // toolkit's notice of the minimise is put right, which restores the screens over it too.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isMinimized())
+    setWindowState(windowState() & ~Qt::WindowMinimized);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     if (stageActive_ == 0)
       picAyarlar_->startButton()->setFocus();
@@ -227,6 +231,10 @@ void StartWindow::restoreScreensOver() {
 }
 
 void StartWindow::minimiseFromStrip() {
+  // The strip was clicked, so the window is on the screen: a minimised state left over from a
+  // restore the toolkit did not see (a quick one) would make showMinimized() do nothing, now and
+  // for the rest of the run.
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   showMinimized();
   if (backgroundShown_ && frmZFon_) frmZFon_->hide();
 }

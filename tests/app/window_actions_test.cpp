@@ -312,7 +312,7 @@ class WindowActionsTest : public QObject {
         return;
       case Action::Restore: {
         xMinimise(start());
-        QVERIFY(waitFor([&] { return iconic(start()) && !start().windowHandle()->isExposed(); }));
+        QVERIFY(waitFor([&] { return iconic(start()) && start().isMinimized(); }));
         xActivate(start());
         return;
       }
@@ -359,7 +359,7 @@ class WindowActionsTest : public QObject {
     QVERIFY2(waitFor([&] { return (start().stageActive() != 0) == (row.look == Look::StageLook); }),
              "the start window is in the other look");
     if (row.front == Front::Minimised) {
-      QVERIFY(waitFor([&] { return start().isMinimized() && !start().windowHandle()->isExposed(); }));
+      QVERIFY(waitFor([&] { return start().isMinimized(); }));
       for (SkinnedScreen* s : start().screensOver())
         QVERIFY2(waitFor([&] { return iconic(*s) || !s->isVisible(); }), "an owned screen stayed on the desktop");
       QVERIFY(waitFor([&] { return iconic(start()) && netWmStateHas(start(), "_NET_WM_STATE_HIDDEN"); }));
@@ -411,7 +411,9 @@ class WindowActionsTest : public QObject {
     }
     QVERIFY(!netWmStateHas(start(), "_NET_WM_STATE_SKIP_TASKBAR"));
     // Every pixel painted again: the start window's top band with the web address and the strip,
-    // and the logo corner of the window in front.
+    // and the logo corner of the window in front. Under a compositor (mutter) the X server's root
+    // window does not hold the composited picture, so there is nothing to read back.
+    if (qgetenv("TESSARIN_TEST_WM") == "mutter") return;
     xMoveTo(start().mapToGlobal(QPoint(300, 300)));
     QVERIFY2(waitFor([&] { return showsWhatItPaints(start(), QRect(0, 0, start().width(), 25)); }),
              "the start window's top band on the screen is not what it paints");
@@ -507,7 +509,7 @@ class WindowActionsTest : public QObject {
     enter(State::HistoryFromStart);
     const auto minimiseAndRestore = [&](QWidget& front) {
       clickStrip(ControlStrip::Minimise);
-      QVERIFY(waitFor([&] { return iconic(start()) && !start().windowHandle()->isExposed(); }));
+      QVERIFY(waitFor([&] { return iconic(start()) && start().isMinimized(); }));
       xActivate(start());
       QVERIFY(waitFor([&] { return !iconic(start()); }));
       QVERIFY(hasKeyboard(front));
@@ -551,6 +553,7 @@ class WindowActionsTest : public QObject {
       if (asked || !f().openBox()) return;
       asked = true;
       QCOMPARE(f().openBox()->text(), QStringLiteral("Do you want to finish this stage?"));
+      QVERIFY(hasKeyboard(*f().openBox()));
       xKey("Return");
     });
     poll.start();

@@ -91,6 +91,14 @@ inline bool carriesIcon(const QWidget& w) {
   return !icon.isEmpty() && !icon.contains(QLatin1String("not found"));
 }
 
+// Where the X server shows a window's top-left corner on the screen (xwininfo's absolute corner).
+inline QPoint xPlace(const QWidget& w) {
+  const QString out = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowIdText(w.winId())});
+  static const QRegularExpression x(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)"));
+  static const QRegularExpression y(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)"));
+  return QPoint(x.match(out).captured(1).toInt(), y.match(out).captured(1).toInt());
+}
+
 // True when the window manager holds the window iconified (ICCCM WM_STATE).
 inline bool iconic(const QWidget& w) { return xprop(w.winId(), "WM_STATE").contains(QLatin1String("Iconic")); }
 
