@@ -3,10 +3,11 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <regex>
+#include <string_view>
 
 namespace tessarin {
 
@@ -46,11 +47,20 @@ double scaleThatFits(int deviceWidth, int deviceHeight, double desktopScale) {
 }
 
 double desktopScaleFromResources(const std::string& resources) {
-  static const std::regex dpi(R"((?:^|\n)Xft\.dpi:[ \t]*([0-9]+(?:\.[0-9]+)?))");
-  std::smatch match;
-  if (!std::regex_search(resources, match, dpi)) return 1.0;
-  const double value = std::strtod(match[1].str().c_str(), nullptr);
-  return value > 96.0 ? value / 96.0 : 1.0;
+  // One resource a line, "name:<blanks>value"; the name must be exactly Xft.dpi.
+  static constexpr std::string_view name = "Xft.dpi:";
+  std::size_t at = 0;
+  while (at < resources.size()) {
+    const std::size_t end = std::min(resources.find('\n', at), resources.size());
+    const std::string_view line(resources.data() + at, end - at);
+    if (line.substr(0, name.size()) == name) {
+      const std::string value(line.substr(name.size()));
+      const double dpi = std::strtod(value.c_str(), nullptr);
+      return dpi > 96.0 ? dpi / 96.0 : 1.0;
+    }
+    at = end + 1;
+  }
+  return 1.0;
 }
 
 void applyDesktopScaleFit() {
