@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "dialogs/confirmation_box.h"
 #include "drill/time_source.h"
 #include "engine/number_format.h"
 #include "engine/stage_document.h"
@@ -106,7 +105,7 @@ void usedTimeAccuracy(Program& program, ProbeClock& clock, double seconds) {
   const auto finished = Clock::now();
   stage->ending().finishStage();
   const double wall = std::chrono::duration<double>(finished - started).count();
-  const double used = parseDecimal(attributeText(stageElement, kUsedTimeAttribute), {'.'}).value_or(-1);
+  const double used = parseDecimalSingle(attributeText(stageElement, kUsedTimeAttribute), {'.'}).value_or(-1.0f);
   std::printf("used time %.2f s against %.3f s on the wall clock: %.3f s apart\n", used, wall, used - wall);
 }
 }  // namespace

@@ -81,8 +81,11 @@ HistoryWindow* Program::historyWindow() const { return history_.data(); }
 void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow* cameFrom) {
   if (history_) return;
   const QDate today = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time_.wallClockSeconds())).date();
+  // A stage that could not be written before is tried again now; the history's line says how
+  // that went.
   HistoryContext context{.journal = keeper_ ? &keeper_->journal() : nullptr,
-                         .lastRecord = keeper_ ? keeper_->lastRecord() : RecordResult{},
+                         .lastRecord = keeper_ ? keeper_->writeWaiting() : RecordResult{},
+                         .journalLine = keeper_ ? QString::fromStdString(keeper_->noticeLine()) : QString(),
                          .questionType = questionType,
                          .today = LocalDate{today.year(), today.month(), today.day()},
                          .chooseExportPath = chooseExportPath_};
@@ -108,6 +111,7 @@ void Program::keepStage() {
   if (keeper_->keep(stage).personalBest) {
     results_->showPersonalBest(QString::fromStdString(personalBestLine(stage.figures.questionType)));
   }
+  results_->showJournalLine(QString::fromStdString(keeper_->noticeLine()));
 }
 
 }  // namespace tessarin

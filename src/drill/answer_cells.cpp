@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "facts/drill_facts.h"
+
 namespace tessarin {
 
 void AnswerCells::reset(int questionType, bool rightToLeft) {
-  first_ = questionType + 3;
-  last_ = 2 * (questionType + 2);
+  // The cells stand under the dividend's last digits, one per digit of the quotient.
+  last_ = dividendDigits(questionType);
+  first_ = last_ - quotientDigits(questionType) + 1;
   rightToLeft_ = rightToLeft;
   const int count = last_ - first_ + 1;
   cells_.assign(static_cast<std::size_t>(count), ' ');

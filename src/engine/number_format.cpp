@@ -31,8 +31,7 @@ double roundScaledHalfEven(double value, double scale, double scaled) {
   return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
 }
 
-template <typename Number>
-std::optional<Number> parseWith(std::string_view text, NumberFormat format) {
+std::optional<float> parseWith(std::string_view text, NumberFormat format) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return std::nullopt;
   text = text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -58,7 +57,7 @@ std::optional<Number> parseWith(std::string_view text, NumberFormat format) {
     }
   }
   if (!digitSeen) return std::nullopt;
-  Number value{};
+  float value{};
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
   if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
   return value;
@@ -100,12 +99,6 @@ std::string formatFixed(double value, int decimals, NumberFormat format) {
   return text;
 }
 
-std::optional<double> parseDecimal(std::string_view text, NumberFormat format) {
-  return parseWith<double>(text, format);
-}
-
-std::optional<float> parseDecimalSingle(std::string_view text, NumberFormat format) {
-  return parseWith<float>(text, format);
-}
+std::optional<float> parseDecimalSingle(std::string_view text, NumberFormat format) { return parseWith(text, format); }
 
 }  // namespace tessarin

@@ -32,12 +32,10 @@ std::string formatFixed(double value, int decimals, NumberFormat format);
 // value: no exponent, no trailing zeros (60, 42.37, 0.5), with the format's separator.
 std::string formatShortest(float value, NumberFormat format);
 
-// Reads decimal text written with the format's separator: an optional '-', digits and at
-// most one separator ("42,37", "-0.5", ",5"). Blanks around the number are ignored.
-// Returns nothing for anything else: the other separator, exponents, "inf", "nan",
+// Reads decimal text written with the format's separator into single precision: an optional
+// '-', digits and at most one separator ("42,37", "-0.5", ",5"). Blanks around the number are
+// ignored. Returns nothing for anything else: the other separator, exponents, "inf", "nan",
 // group separators, trailing text, an empty text.
-std::optional<double> parseDecimal(std::string_view text, NumberFormat format);
-// The same, read straight into single precision.
 std::optional<float> parseDecimalSingle(std::string_view text, NumberFormat format);
 
 }  // namespace tessarin

@@ -15,10 +15,8 @@ namespace tessarin {
 
 namespace {
 
-constexpr std::array<int, kQuestionTypeCount> kStageTimes = {60, 150, 240, 360, 510, 690, 900, 1140, 1410};
-
 void requireQuestionType(int questionType) {
-  if (questionType < 0 || questionType >= kQuestionTypeCount) throw std::out_of_range("question type must be 0 to 8");
+  if (!isQuestionType(questionType)) throw std::out_of_range("question type must be 0 to 8");
 }
 
 int digitBelow(float r, int count) {
@@ -36,14 +34,8 @@ std::string drawNumber(UniformSingle& random, int digits) {
 
 }  // namespace
 
-int stageTimeForType(int questionType) {
-  requireQuestionType(questionType);
-  return kStageTimes[static_cast<std::size_t>(questionType)];
-}
-
 bool isAcceptedProduct(std::string_view product, int questionType) {
-  const std::size_t dividendDigits = 2 * (static_cast<std::size_t>(questionType) + 2);
-  return product.size() == dividendDigits && !product.ends_with("00");
+  return product.size() == static_cast<std::size_t>(dividendDigits(questionType)) && !product.ends_with("00");
 }
 
 pugi::xml_node generateQuestions(pugi::xml_document& stageDoc, int questionType, int stageTime) {
@@ -68,7 +60,6 @@ pugi::xml_node generateQuestions(pugi::xml_document& stageDoc, int questionType,
   setAttributeText(stage, kStageTimeAttribute,
                    std::string_view(timeText, static_cast<std::size_t>(timeEnd - timeText)));
 
-  const int digits = questionType + 2;
   for (const pugi::xml_node& question : questions) {
     std::string quotient;
     std::string divisor;
@@ -76,10 +67,10 @@ pugi::xml_node generateQuestions(pugi::xml_document& stageDoc, int questionType,
     do {
       // The running product starts at "1"; each multiplication pads with zeros,
       // which are stripped again.
-      quotient = drawNumber(random, digits);
+      quotient = drawNumber(random, quotientDigits(questionType));
       product = multiplyDigitStrings("1", quotient);
       stripLeadingZeros(product);
-      divisor = drawNumber(random, digits);
+      divisor = drawNumber(random, divisorDigits(questionType));
       product = multiplyDigitStrings(std::move(product), divisor);
       stripLeadingZeros(product);
     } while (!isAcceptedProduct(product, questionType));

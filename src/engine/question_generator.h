@@ -1,25 +1,21 @@
 #pragma once
 // Fills the stage document with ten exactly dividing questions for a question type.
 //
-// Question type t (0..8) is the entry "4 / 2", "6 / 3" ... "20 / 10": quotient and divisor
-// have t + 2 digits, the dividend D = 2 * (t + 2). Each question draws a quotient N1 and a
-// divisor N2 (first digit 1..9, the others 0..9), multiplies them and keeps the pair when
-// the product has exactly D digits and does not end in "00"; otherwise both are drawn anew.
+// Question type t (0..8) is the entry "4 / 2", "6 / 3" ... "20 / 10", with its digit counts
+// and stage time in facts/drill_facts.h. Each question draws a quotient N1 and a divisor N2
+// (first digit 1..9, the others 0..9), multiplies them and keeps the pair when the product has
+// exactly the dividend's digits and does not end in "00"; otherwise both are drawn anew.
 
 #include <cstdint>
 #include <pugixml.hpp>
 #include <string_view>
 
+#include "facts/drill_facts.h"
+
 namespace tessarin {
 
-inline constexpr int kQuestionTypeCount = 9;
-
-// The time in seconds for a whole stage of ten questions of type t:
-// 60, 150, 240, 360, 510, 690, 900, 1140, 1410. Throws std::out_of_range outside 0..8.
-int stageTimeForType(int questionType);
-
-// Whether a product (leading zeros already stripped) is kept for type t: exactly
-// 2 * (t + 2) digits and not ending in "00".
+// Whether a product (leading zeros already stripped) is kept for type t: exactly the
+// dividend's digits and not ending in "00".
 bool isAcceptedProduct(std::string_view product, int questionType);
 
 // Generates a stage into a document made by createStageDocument and returns its stage

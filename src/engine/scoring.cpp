@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 
 #include "engine/digit_strings.h"
 #include "engine/stage_document.h"
@@ -22,6 +23,8 @@ std::int16_t readStageTime(const std::string& text) {
 
 }  // namespace
 
+int StageScore::correct() const { return static_cast<int>(std::count(right.begin(), right.end(), true)); }
+
 std::string normaliseAnswer(std::string_view typed) {
   std::string answer;
   answer.reserve(typed.size());
@@ -36,13 +39,14 @@ StageScore scoreStage(pugi::xml_node stageElement, NumberFormat format) {
   result.usedTime = parseDecimalSingle(attributeText(stageElement, kUsedTimeAttribute), format).value_or(0.0f);
   result.stageTime = readStageTime(attributeText(stageElement, kStageTimeAttribute));
 
-  int correct = 0;
   for (int n = 1; n <= kQuestionsPerStage; ++n) {
     const pugi::xml_node question = questionElement(stageElement, n);
     const std::string answer = normaliseAnswer(attributeText(question, kAnswerAttribute));
     setAttributeText(question, kAnswerAttribute, answer);
-    if (question && answer == attributeText(question, kCorrectAnswerAttribute)) ++correct;
+    result.right[static_cast<std::size_t>(n - 1)] =
+        question && answer == attributeText(question, kCorrectAnswerAttribute);
   }
+  const int correct = result.correct();
   result.score = static_cast<float>(correct);
 
   if (correct == kQuestionsPerStage) {

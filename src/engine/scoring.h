@@ -14,12 +14,14 @@
 //   reads as 0; an etapSuresi that is missing or not a whole number from -32768 to 32767
 //   reads as 0.
 
+#include <array>
 #include <cstdint>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
 #include "engine/number_format.h"
+#include "facts/drill_facts.h"
 
 namespace tessarin {
 
@@ -27,6 +29,11 @@ struct StageScore {
   float usedTime = 0.0f;       // seconds used, read from used_time
   std::int16_t stageTime = 0;  // the stage time limit, read from etapSuresi
   float score = 0.0f;
+  // Whether question n's normalised answer equals its quotient, at n - 1.
+  std::array<bool, kQuestionsPerStage> right{};
+
+  // The number of right answers, 0 to 10.
+  int correct() const;
 };
 
 // Scores the stage held by the Tessarin element and rewrites every cevap in its normalised

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-namespace tessarin {
+#include "facts/drill_facts.h"
 
-inline constexpr int kQuestionsPerStage = 10;
+namespace tessarin {
 
 inline constexpr const char* kRootElement = "Quorvel";
 inline constexpr const char* kStageElement = "Tessarin";

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <optional>
+
+#include "facts/drill_facts.h"
 
 namespace tessarin {
 
@@ -13,9 +16,6 @@ constexpr std::string_view kHeader =
     "stage,recorded_at,question_type,entry_direction,clock_shown,concentration_time,stage_time,used_time,correct,"
     "score,ended,question,dividend,divisor,quotient,answer,right,answer_changed_at\r\n";
 
-constexpr std::array<std::string_view, 9> kQuestionTypes = {"4 / 2",  "6 / 3",  "8 / 4",  "10 / 5", "12 / 6",
-                                                            "14 / 7", "16 / 8", "18 / 9", "20 / 10"};
-
 // The length of the valid UTF-8 sequence at the start of `text`, 0 when it is not one.
 std::size_t utf8SequenceLength(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -23,6 +23,7 @@ std::size_t utf8SequenceLength(std::string_view text) {
   std::size_t length = 0;
   unsigned char low = 0x80;
   unsigned char high = 0xBF;
+  if (lead == 0) return 0;  // a NUL byte never reaches the file
   if (lead < 0x80) return 1;
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
@@ -84,17 +85,21 @@ void appendText(std::string& row, std::string_view text) {
   appendField(row, safe);
 }
 
-// The shortest fixed-point decimal that reads back to the value, with ".".
+// The shortest fixed-point decimal that reads back to the value, with "."; empty for a value that
+// is not finite or does not fit (the journal's checks keep such values from coming this far).
 template <typename Number>
 std::string decimal(Number value) {
-  std::array<char, 64> text{};
+  if (!std::isfinite(value)) return {};
+  std::array<char, 400> text{};  // the longest double in fixed notation is 309 digits and more
   const auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (result.ec != std::errc()) return {};
   return std::string(text.data(), result.ptr);
 }
 
 std::string whole(long long value) {
   std::array<char, 24> text{};
   const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc()) return {};
   return std::string(text.data(), result.ptr);
 }
 
@@ -104,11 +109,11 @@ std::string_view yesNo(bool value) { return value ? "yes" : "no"; }
 std::string stageColumns(std::size_t number, const StageFigures& figures) {
   std::string columns = whole(static_cast<long long>(number)) + ",";
   columns += isoText(figures.recordedAt) + ",";
-  const bool knownType = figures.questionType >= 0 && figures.questionType < static_cast<int>(kQuestionTypes.size());
-  appendField(columns, knownType ? std::string(kQuestionTypes[static_cast<std::size_t>(figures.questionType)])
-                                 : whole(figures.questionType));
+  appendField(columns, isQuestionType(figures.questionType)
+                           ? std::string(questionTypeTexts[static_cast<std::size_t>(figures.questionType)])
+                           : whole(figures.questionType));
   columns += ',';
-  columns += figures.entryDirection == EntryDirection::RightToLeft ? "right to left," : "left to right,";
+  columns += std::string(entryDirectionText(figures.entryDirection)) + ",";
   columns += std::string(yesNo(figures.clockShown)) + ",";
   columns += whole(figures.concentrationTime) + "," + whole(figures.stageTime) + ",";
   columns += decimal(figures.usedTime) + "," + whole(figures.correct) + "," + decimal(figures.score) + ",";
@@ -118,23 +123,34 @@ std::string stageColumns(std::size_t number, const StageFigures& figures) {
 
 }  // namespace
 
+std::string_view journalCsvHeader() { return kHeader; }
+
+std::string journalCsvRows(std::size_t number, const StageRecord& stage, const QuestionsPresent& present) {
+  const std::string columns = stageColumns(number, stage.figures);
+  std::string rows;
+  for (std::size_t q = 0; q < stage.questions.size(); ++q) {
+    if (!present[q]) continue;
+    const QuestionRecord& question = stage.questions[q];
+    rows += columns;
+    rows += whole(static_cast<long long>(q) + 1) + ",";
+    for (const std::string* text : {&question.dividend, &question.divisor, &question.quotient, &question.answer}) {
+      appendText(rows, *text);
+      rows += ',';
+    }
+    rows += std::string(yesNo(question.right)) + ",";
+    if (question.answerChangedAt) rows += decimal(*question.answerChangedAt);
+    rows += "\r\n";
+  }
+  // A stage whose questions are lost keeps its own row, the question's columns empty.
+  if (rows.empty()) rows = columns + ",,,,,,,\r\n";
+  return rows;
+}
+
 std::string journalCsv(std::span<const StageRecord> stages) {
   std::string csv(kHeader);
-  for (std::size_t s = 0; s < stages.size(); ++s) {
-    const std::string columns = stageColumns(s + 1, stages[s].figures);
-    for (std::size_t q = 0; q < stages[s].questions.size(); ++q) {
-      const QuestionRecord& question = stages[s].questions[q];
-      csv += columns;
-      csv += whole(static_cast<long long>(q) + 1) + ",";
-      for (const std::string* text : {&question.dividend, &question.divisor, &question.quotient, &question.answer}) {
-        appendText(csv, *text);
-        csv += ',';
-      }
-      csv += std::string(yesNo(question.right)) + ",";
-      if (question.answerChangedAt) csv += decimal(*question.answerChangedAt);
-      csv += "\r\n";
-    }
-  }
+  QuestionsPresent all{};
+  all.fill(true);
+  for (std::size_t s = 0; s < stages.size(); ++s) csv += journalCsvRows(s + 1, stages[s], all);
   return csv;
 }
 

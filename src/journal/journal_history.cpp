@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "facts/drill_facts.h"
+
 namespace tessarin {
 
 HistoryView loadHistory(Journal& journal, int questionType, LocalDate today) {
   HistoryView view;
   std::vector<StageSummary> oldestFirst = journal.stagesOfType(questionType);
   view.status = journal.readStatus();
+  view.unreadable = journal.unreadableStages();
   std::reverse(oldestFirst.begin(), oldestFirst.end());
-  const std::vector<std::optional<double>> averages = movingAverage(oldestFirst, 5);
+  const std::vector<std::optional<double>> averages = movingAverage(oldestFirst, kAverageWindow);
   const std::vector<bool> bests = personalBests(oldestFirst);
   view.chart.reserve(oldestFirst.size());
   for (std::size_t i = 0; i < oldestFirst.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "journal/journal_statistics.h"
 
+#include "facts/drill_facts.h"
+
 namespace tessarin {
 
 namespace {
@@ -55,14 +57,14 @@ HistoryFigures historyFigures(std::span<const StageSummary> stages, LocalDate to
       figures.bestScore = DatedFigure{score, stage.figures.recordedAt, stage.id};
     }
     const double used = static_cast<double>(stage.figures.usedTime);
-    if (stage.figures.correct == kJournalQuestions &&
+    if (stage.figures.correct == kQuestionsPerStage &&
         (!figures.bestTimeWithTenCorrect || used < figures.bestTimeWithTenCorrect->value)) {
       figures.bestTimeWithTenCorrect = DatedFigure{used, stage.figures.recordedAt, stage.id};
     }
     figures.answersRight += stage.figures.correct;
     figures.answersGiven += stage.answersGiven;
   }
-  figures.averageOfLast5 = averageOfLast(stages, 5);
+  figures.averageOfLast5 = averageOfLast(stages, kAverageWindow);
   figures.averageOfLast12 = averageOfLast(stages, 12);
   if (figures.answersGiven > 0) {
     figures.accuracy = static_cast<double>(figures.answersRight) / static_cast<double>(figures.answersGiven);

@@ -6,8 +6,8 @@
 
 namespace tessarin {
 
-std::array<QuestionReview, kJournalQuestions> reviewQuestions(const StageRecord& stage) {
-  std::array<QuestionReview, kJournalQuestions> reviews{};
+std::array<QuestionReview, kQuestionsPerStage> reviewQuestions(const StageRecord& stage) {
+  std::array<QuestionReview, kQuestionsPerStage> reviews{};
   std::vector<std::size_t> answered;
   for (std::size_t i = 0; i < reviews.size(); ++i) {
     reviews[i].answeredAt = stage.questions[i].answerChangedAt;

@@ -22,6 +22,6 @@ struct QuestionReview {
   bool operator==(const QuestionReview&) const = default;
 };
 
-std::array<QuestionReview, kJournalQuestions> reviewQuestions(const StageRecord& stage);
+std::array<QuestionReview, kQuestionsPerStage> reviewQuestions(const StageRecord& stage);
 
 }  // namespace tessarin

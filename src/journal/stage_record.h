@@ -6,14 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "facts/drill_facts.h"
 #include "journal/local_time.h"
 
 namespace tessarin {
-
-inline constexpr int kJournalQuestions = 10;
-
-// The answer entry direction, numbered as the entries of the start screen's list.
-enum class EntryDirection { RightToLeft = 0, LeftToRight = 1 };
 
 // How a stage ended.
 enum class StageEnd {
@@ -52,9 +48,12 @@ struct StageFigures {
 // A whole stage, as recorded and as read back.
 struct StageRecord {
   StageFigures figures;
-  std::array<QuestionRecord, kJournalQuestions> questions;
+  std::array<QuestionRecord, kQuestionsPerStage> questions;
   bool operator==(const StageRecord&) const = default;
 };
+
+// Which of a stage's ten questions a file held (a stage read back may have lost some).
+using QuestionsPresent = std::array<bool, kQuestionsPerStage>;
 
 // A stage as the history lists it: its figures without the questions.
 struct StageSummary {

@@ -16,18 +16,18 @@ StageRecord stageEntry(const StageModel& model, const StageScore& scored, LocalD
   figures.concentrationTime = model.concentrationTime();
   figures.stageTime = scored.stageTime;
   figures.usedTime = scored.usedTime;
+  figures.correct = scored.correct();
   figures.score = scored.score;
   figures.ended = model.endedAtTimeLimit() ? StageEnd::TimeLimit : StageEnd::FinishedByUser;
-  for (int n = 1; n <= kJournalQuestions; ++n) {
+  for (int n = 1; n <= kQuestionsPerStage; ++n) {
     const pugi::xml_node element = questionElement(model.stageElement(), n);
     QuestionRecord& question = stage.questions[static_cast<std::size_t>(n - 1)];
     question.dividend = attributeText(element, kDividendAttribute);
     question.divisor = attributeText(element, kDivisorAttribute);
     question.quotient = attributeText(element, kCorrectAnswerAttribute);
     question.answer = attributeText(element, kAnswerAttribute);
-    question.right = question.answer == question.quotient;
+    question.right = scored.right[static_cast<std::size_t>(n - 1)];
     question.answerChangedAt = model.answerChangedAt(n);
-    if (question.right) ++figures.correct;
   }
   return stage;
 }

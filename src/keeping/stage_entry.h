@@ -8,8 +8,8 @@
 namespace tessarin {
 
 // The record of the stage the model has just finished, scored by `scored` (which has normalised
-// every answer in the stage document), recorded at `recordedAt`. A question is right when its
-// answer equals its correct quotient, as scoring compares them; the number correct counts those.
+// every answer in the stage document), recorded at `recordedAt`. Which questions are right, and
+// how many, is what scoring found.
 StageRecord stageEntry(const StageModel& model, const StageScore& scored, LocalDateTime recordedAt);
 
 }  // namespace tessarin

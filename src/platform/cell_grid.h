@@ -113,8 +113,6 @@ class CellGrid : public QWidget {
   void setDefaultBackground(const QColor& colour);  // cells without a background of their own
   void setOutsideColor(const QColor& colour);       // the area beyond the cells
   void setDefaultTextColor(const QColor& colour);
-  QColor defaultBackground() const { return defaultBackground_; }
-  QColor defaultTextColor() const { return defaultText_; }
 
   // Cell content over a range of cells; cells outside the grid are ignored. An invalid colour
   // gives the cells the grid's default again.

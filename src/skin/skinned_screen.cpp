@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QTimer>
 
+#include "design/colours.h"
 #include "platform/fonts.h"
 #include "platform/owned_window.h"
-#include "skin/colours.h"
 #include "skin/screen_frame.h"
 
 namespace tessarin {

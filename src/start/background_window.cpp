@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/colours.h"
 #include "platform/owned_window.h"
 #include "platform/screen_info.h"
-#include "skin/colours.h"
 #include "start/start_window.h"
 
 namespace tessarin {

@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "design/template_regions.h"
 #include "skin/template_picture.h"
-#include "skin/template_regions.h"
 
 namespace tessarin {
 
@@ -93,7 +93,7 @@ void ControlStrip::trackPointer(int x, Qt::MouseButtons buttons) {
 
 void ControlStrip::mousePressEvent(QMouseEvent* event) {
   // Any button shows the pressed look; only the left button makes a click.
-  if (event->button() == Qt::LeftButton) pressedHere_ = true;
+  leftClick_.press(*event);
   // A click where the pointer already was lights its area first: after a click the pointer
   // reports no move until it moves, and the next click there must count as well.
   if (hoverArea_ == None) trackPointer(qRound(event->position().x()), event->buttons());
@@ -101,11 +101,7 @@ void ControlStrip::mousePressEvent(QMouseEvent* event) {
 }
 
 void ControlStrip::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const bool wasPressedHere = pressedHere_;
-  pressedHere_ = false;
-  // A click is a press and a release of the left button on the strip.
-  if (wasPressedHere && rect().contains(event->position().toPoint())) click();
+  if (leftClick_.release(*event, *this)) click();
 }
 
 void ControlStrip::click() {

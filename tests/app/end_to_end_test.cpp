@@ -12,7 +12,6 @@
 #include <array>
 #include <optional>
 
-#include "engine/number_format.h"
 #include "engine/stage_document.h"
 #include "history/history_window.h"
 #include "history/stage_list_model.h"
@@ -98,8 +97,8 @@ class EndToEndTest : public QObject {
     QVERIFY(waitFor([&] { return f.stage() == nullptr && resultsOf(f) != nullptr; }));
     ResultsWindow* results = resultsOf(f);
     QCOMPARE(f.start().stageActive(), std::int16_t(1));
-    const double expected = roundHalfEven(150.0 / double(42.37f) * 10.0, 3);
-    QCOMPARE(results->gScore()->text(1, 0), QString::fromStdString(formatShortest(float(expected), {'.'})));
+    // 150 / 42.37 x 10 = 35.4024..., to three decimals.
+    QCOMPARE(results->gScore()->text(1, 0), QStringLiteral("35.402"));
     QCOMPARE(results->gScore()->text(0, 2), QStringLiteral("150.00"));
     QCOMPARE(results->gScore()->text(1, 2), QStringLiteral("42.37"));
     for (int n = 1; n <= 10; ++n) {
@@ -176,7 +175,7 @@ class EndToEndTest : public QObject {
     const HistoryView history = loadHistory(journal, 1, localDate(localDateTimeAt(2000000000)));
     QVERIFY(history.status.ok());
     QCOMPARE(history.chart.size(), std::size_t(3));
-    QCOMPARE(history.chart[0].score, double(float(expected)));
+    QCOMPARE(history.chart[0].score, double(35.402f));
     QCOMPARE(history.chart[0].usedTime, double(42.37f));
     QCOMPARE(history.chart[1].score, 0.0);
     QCOMPARE(history.chart[1].usedTime, 150.0);

@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "assets/asset_names.h"
+#include "design/colours.h"
+#include "design/template_regions.h"
 #include "engine/number_format.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "results/results_window.h"
 #include "skin/asset_picture.h"
-#include "skin/colours.h"
 #include "skin/skin_button.h"
 #include "skin/template_picture.h"
-#include "skin/template_regions.h"
 #include "stage/column_markers.h"
 #include "support/stage_fixture.h"
 #include "support/start_window_fixture.h"
@@ -210,8 +210,7 @@ class HighDpiTest : public QObject {
     QVERIFY(f.openStage(0, 3, 0, "60"));
     SkinButton* cancel = f.stage()->btnCancel();
     QTRY_VERIFY(cancel->isVisible());
-    QTest::mouseMove(cancel, QPoint(5, 5));
-    QTest::mouseMove(cancel, cancel->rect().center());
+    QVERIFY(pointAt(cancel, cancel->rect().center()));
     std::optional<PointerPicture> pointer;
     QTRY_VERIFY((pointer = currentPointer(), pointer && pointer->width == 2 * assets::handSize));
     QCOMPARE(pointer->height, 2 * assets::handSize);

@@ -13,7 +13,7 @@
 
 #include "history/history_window.h"
 #include "results/results_window.h"
-#include "skin/template_regions.h"
+#include "design/template_regions.h"
 #include "stage/stage_ending.h"
 #include "start/background_window.h"
 #include "start/control_strip.h"

@@ -150,8 +150,11 @@ struct UsedCase {
   float used;
 };
 const UsedCase kUsed[] = {
-    {"Hundredths", 2, 42.371, 42.37f},       {"HalfToEven", 2, 42.125, 42.12f},   {"AtTheLimit", 2, 240.0, 240.0f},
-    {"JustPastTheLimit", 2, 240.01, 240.0f}, {"PastTheLimit60", 0, 60.01, 60.0f}, {"Immediately", 0, 0.004, 0.0f},
+    // 42.125 and 42.375 are exact halves: to even gives 42.12 (not 42.13, as half up would) and
+    // 42.38 (not 42.37, as cutting off would).
+    {"Hundredths", 2, 42.371, 42.37f}, {"HalfToEven", 2, 42.125, 42.12f},       {"HalfUpToEven", 2, 42.375, 42.38f},
+    {"AtTheLimit", 2, 240.0, 240.0f},  {"JustPastTheLimit", 2, 240.01, 240.0f}, {"PastTheLimit60", 0, 60.01, 60.0f},
+    {"Immediately", 0, 0.004, 0.0f},
 };
 
 class UsedTime : public ::testing::TestWithParam<UsedCase> {};

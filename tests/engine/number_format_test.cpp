@@ -68,17 +68,17 @@ TEST(FormatShortest, WritesTheShortestFormThatReadsBack) {
   }
 }
 
-TEST(ParseDecimal, ReadsOnlyPlainNumbersInTheGivenFormat) {
+TEST(ParseDecimalSingle, ReadsOnlyPlainNumbersInTheGivenFormat) {
   const struct {
     const char* text;
     char separator;
-    std::optional<double> expected;
+    std::optional<float> expected;
   } cases[] = {
-      {"42.37", '.', 42.37},
-      {"42,37", ',', 42.37},
-      {" 60 ", '.', 60.0},
-      {"-0.5", '.', -0.5},
-      {",5", ',', 0.5},
+      {"42.37", '.', 42.37f},
+      {"42,37", ',', 42.37f},
+      {" 60 ", '.', 60.0f},
+      {"-0.5", '.', -0.5f},
+      {",5", ',', 0.5f},
       {"42.37", ',', std::nullopt},
       {"42,37", '.', std::nullopt},
       {"1,234.5", '.', std::nullopt},
@@ -92,16 +92,19 @@ TEST(ParseDecimal, ReadsOnlyPlainNumbersInTheGivenFormat) {
       {"-", '.', std::nullopt},
       {".", '.', std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(parseDecimal(c.text, {c.separator}), c.expected) << '"' << c.text << '"';
-  EXPECT_EQ(parseDecimalSingle("42,37", {','}), 42.37f);
+  for (const auto& c : cases) {
+    EXPECT_EQ(parseDecimalSingle(c.text, {c.separator}), c.expected) << '"' << c.text << '"';
+  }
 }
 
-TEST(ParseDecimal, ReadsBackWhatFormatFixedWrote) {
+// The stage writes its used time (hundredths, at most 1410 s) with formatShortest and scoring
+// reads it back: every such time comes back unchanged, with either separator.
+TEST(ParseDecimalSingle, ReadsBackEveryUsedTimeAsWritten) {
   for (const char separator : {'.', ','})
     for (int hundredths = 0; hundredths <= 141000; hundredths += 7) {
-      const double value = hundredths / 100.0;
-      const auto text = formatFixed(value, 2, {separator});
-      EXPECT_EQ(parseDecimal(text, {separator}), value) << text;
+      const auto value = static_cast<float>(hundredths / 100.0);
+      const std::string text = formatShortest(value, {separator});
+      EXPECT_EQ(parseDecimalSingle(text, {separator}), value) << text;
     }
 }
 

@@ -61,6 +61,7 @@ TEST_F(ScoringTest, TenCorrectAnswersScoreBySpeed) {
     answerAllCorrectly();
     setTimes(c.stageTime, c.usedTimeText);
     const StageScore result = scoreStage(stage, {});
+    EXPECT_EQ(result.correct(), 10);
     EXPECT_EQ(result.score, c.expectedScore) << c.stageTime << " / " << c.usedTimeText;
     EXPECT_EQ(result.usedTime, c.expectedUsedTime);
     EXPECT_EQ(result.stageTime, c.expectedStageTime);
@@ -72,14 +73,14 @@ TEST_F(ScoringTest, AnswersAreNormalisedWrittenBackAndComparedAsText) {
     const char* quotient;
     const char* typed;
     const char* normalised;
+    bool right;
   } questions[] = {
-      {"147", "147", "147"},  // correct
-      {"147", "047", "47"},   // cells 0, 4, 7: the zero goes, wrong
-      {"147", "1 7", "17"},   // the inner blank goes, wrong
-      {"147", "0", ""},       {"258", "000", ""}, {"258", "0 0", ""}, {"404", " 404", "404"},  // correct
-      {"505", "0505", "505"},  // correct once the zero is gone
-      {"707", "70 7", "707"},  // correct once the blank is gone
-      {"369", "", ""},
+      {"147", "147", "147", true},  {"147", "047", "47", false},  // cells 0, 4, 7: the zero goes
+      {"147", "1 7", "17", false},                                // the inner blank goes
+      {"147", "0", "", false},      {"258", "000", "", false},    {"258", "0 0", "", false},
+      {"404", " 404", "404", true}, {"505", "0505", "505", true},  // right once the zero is gone
+      {"707", "70 7", "707", true},                                // right once the blank is gone
+      {"369", "", "", false},
   };
   for (int q = 1; q <= 10; ++q) {
     const pugi::xml_node question = questionElement(stage, q);
@@ -88,8 +89,13 @@ TEST_F(ScoringTest, AnswersAreNormalisedWrittenBackAndComparedAsText) {
   }
   setTimes("60", "1");
 
-  EXPECT_EQ(scoreStage(stage, {}).score, 4.0f);
-  for (int q = 1; q <= 10; ++q) EXPECT_EQ(answer(q), questions[q - 1].normalised) << "question " << q;
+  const StageScore result = scoreStage(stage, {});
+  EXPECT_EQ(result.score, 4.0f);
+  EXPECT_EQ(result.correct(), 4);
+  for (int q = 1; q <= 10; ++q) {
+    EXPECT_EQ(answer(q), questions[q - 1].normalised) << "question " << q;
+    EXPECT_EQ(result.right[static_cast<std::size_t>(q - 1)], questions[q - 1].right) << "question " << q;
+  }
 }
 
 TEST_F(ScoringTest, NothingTypedScoresZeroAndNineCorrectScoreNine) {
@@ -99,7 +105,10 @@ TEST_F(ScoringTest, NothingTypedScoresZeroAndNineCorrectScoreNine) {
 
   answerAllCorrectly();
   setAttributeText(questionElement(stage, 6), kAnswerAttribute, "3 3");
-  EXPECT_EQ(scoreStage(stage, {}).score, 9.0f);
+  const StageScore nine = scoreStage(stage, {});
+  EXPECT_EQ(nine.score, 9.0f);
+  EXPECT_EQ(nine.correct(), 9);
+  EXPECT_FALSE(nine.right[5]);
 }
 
 TEST_F(ScoringTest, ReadsTheUsedTimeWithTheUsersSeparator) {

@@ -2,6 +2,7 @@
 // when a stage is a personal best.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/scoring.h"
@@ -12,8 +13,20 @@
 namespace tessarin {
 namespace {
 
-// A type 0 stage ("4 / 2": two-digit quotients, 60 s), typed right to left, clock hidden, 3 s
-// to concentrate; the countdown starts at 100 s, so the clock starts at 103 s.
+// Ten type 0 questions ("4 / 2": two-digit quotients, 60 s), worked out by hand:
+// quotient x divisor = dividend.
+struct Question {
+  const char* dividend;
+  const char* divisor;
+  const char* quotient;
+};
+const Question kQuestions[] = {
+    {"1024", "32", "32"}, {"1050", "42", "25"}, {"2491", "53", "47"}, {"5994", "81", "74"}, {"9801", "99", "99"},
+    {"1020", "85", "12"}, {"1122", "17", "66"}, {"1798", "31", "58"}, {"1012", "44", "23"}, {"1001", "11", "91"},
+};
+
+// The stage above, typed right to left, clock hidden, 3 s to concentrate; the countdown starts at
+// 100 s, so the clock starts at 103 s.
 struct PlayedStage {
   pugi::xml_document doc;
   StageModel model;
@@ -21,21 +34,24 @@ struct PlayedStage {
   PlayedStage() {
     createStageDocument(doc);
     model.setUp({.entryDirection = 0, .questionType = 0, .timer = 1, .concentrationTime = "3"}, doc, 1234);
+    for (int n = 1; n <= 10; ++n) {
+      const Question& q = kQuestions[n - 1];
+      const pugi::xml_node element = questionElement(model.stageElement(), n);
+      setAttributeText(element, kDividendAttribute, q.dividend);
+      setAttributeText(element, kDivisorAttribute, q.divisor);
+      setAttributeText(element, kCorrectAnswerAttribute, q.quotient);
+    }
     model.firstActivation(100.0);
     model.countdownTick(103.0);
-  }
-  std::string quotient(int n) const {
-    return attributeText(questionElement(model.stageElement(), n), kCorrectAnswerAttribute);
   }
   // Types a two-digit answer for the current question, units first, at `now`.
   void typeAnswer(const std::string& answer, double now) {
     model.typeCharacter(answer[1], now);
     model.typeCharacter(answer[0], now);
   }
-  // Finishes at `now` and scores as the results screen does.
-  StageScore finish(double now) {
-    const std::optional<float> used = model.finish(now);
-    setAttributeText(model.stageElement(), kUsedTimeAttribute, formatShortest(used.value_or(0.0f), {'.'}));
+  // Scores as the results screen does, with the used time the stage wrote.
+  StageScore score(const char* usedTime) {
+    setAttributeText(model.stageElement(), kUsedTimeAttribute, usedTime);
     return scoreStage(model.stageElement(), {'.'});
   }
 };
@@ -44,13 +60,13 @@ const LocalDateTime kRecordedAt = localDateTime({2026, 12, 13}, 9, 30, 5, 3600);
 
 TEST(StageEntry, AStageFinishedByTheUser) {
   PlayedStage s;
-  s.typeAnswer(s.quotient(1), 110.5);  // right, 7.5 s after the clock's start
+  s.typeAnswer("32", 110.5);  // right, 7.5 s after the clock's start
   s.model.press(StageKey::Enter, 110.5);
-  const std::string wrong = s.quotient(2) == "11" ? "12" : "11";
-  s.typeAnswer(wrong, 120.25);  // wrong, at 17.25 s
+  s.typeAnswer("11", 120.25);  // wrong (25), at 17.25 s
   s.model.press(StageKey::Enter, 120.25);
   s.typeAnswer("00", 125.0);  // zeros only: scored as no answer, but changed at 22 s
-  const StageRecord stage = stageEntry(s.model, s.finish(140.004), kRecordedAt);
+  ASSERT_EQ(s.model.finish(140.004), 37.0f);
+  const StageRecord stage = stageEntry(s.model, s.score("37"), kRecordedAt);
 
   const StageFigures& f = stage.figures;
   EXPECT_EQ(f.recordedAt, kRecordedAt);
@@ -59,45 +75,41 @@ TEST(StageEntry, AStageFinishedByTheUser) {
   EXPECT_FALSE(f.clockShown);
   EXPECT_EQ(f.concentrationTime, 3);
   EXPECT_EQ(f.stageTime, 60);
-  EXPECT_EQ(f.usedTime, 37.0f);  // 140.004 - 103, to hundredths
+  EXPECT_EQ(f.usedTime, 37.0f);
   EXPECT_EQ(f.correct, 1);
   EXPECT_EQ(f.score, 1.0f);
   EXPECT_EQ(f.ended, StageEnd::FinishedByUser);
 
+  // Questions 4 to 10 were never typed into.
+  struct Typed {
+    const char* answer = "";
+    bool right = false;
+    std::optional<double> changedAt;
+  };
+  const Typed expected[10] = {{"32", true, 7.5}, {"11", false, 17.25}, {"", false, 22.0}};
   for (int n = 1; n <= 10; ++n) {
     SCOPED_TRACE(n);
     const QuestionRecord& q = stage.questions[static_cast<std::size_t>(n - 1)];
-    const pugi::xml_node element = questionElement(s.model.stageElement(), n);
-    EXPECT_EQ(q.dividend, attributeText(element, kDividendAttribute));
-    EXPECT_EQ(q.divisor, attributeText(element, kDivisorAttribute));
-    EXPECT_EQ(q.quotient, s.quotient(n));
-    EXPECT_EQ(q.dividend.size(), 4u);
-    EXPECT_EQ(q.divisor.size(), 2u);
-  }
-  EXPECT_EQ(stage.questions[0].answer, s.quotient(1));
-  EXPECT_TRUE(stage.questions[0].right);
-  EXPECT_EQ(stage.questions[0].answerChangedAt, 7.5);
-  EXPECT_EQ(stage.questions[1].answer, wrong);
-  EXPECT_FALSE(stage.questions[1].right);
-  EXPECT_EQ(stage.questions[1].answerChangedAt, 17.25);
-  EXPECT_EQ(stage.questions[2].answer, "");
-  EXPECT_FALSE(stage.questions[2].right);
-  EXPECT_EQ(stage.questions[2].answerChangedAt, 22.0);
-  for (int n = 4; n <= 10; ++n) {
-    EXPECT_EQ(stage.questions[static_cast<std::size_t>(n - 1)].answer, "") << n;
-    EXPECT_EQ(stage.questions[static_cast<std::size_t>(n - 1)].answerChangedAt, std::nullopt) << n;
+    EXPECT_EQ(q.dividend, kQuestions[n - 1].dividend);
+    EXPECT_EQ(q.divisor, kQuestions[n - 1].divisor);
+    EXPECT_EQ(q.quotient, kQuestions[n - 1].quotient);
+    EXPECT_EQ(q.answer, expected[n - 1].answer);
+    EXPECT_EQ(q.right, expected[n - 1].right);
+    EXPECT_EQ(q.answerChangedAt, expected[n - 1].changedAt);
   }
 }
 
 TEST(StageEntry, AStageEndedAtTheTimeLimit) {
   PlayedStage s;
-  s.typeAnswer(s.quotient(1), 103.0);  // at the clock's start: 0 s
+  s.typeAnswer("32", 103.0);  // right, at the clock's start: 0 s
   ASSERT_TRUE(s.model.clockTick(163.5, false).finish);
-  const StageRecord stage = stageEntry(s.model, s.finish(163.5), kRecordedAt);
+  ASSERT_EQ(s.model.finish(163.5), 60.0f);  // capped at the stage time
+  const StageRecord stage = stageEntry(s.model, s.score("60"), kRecordedAt);
   EXPECT_EQ(stage.figures.ended, StageEnd::TimeLimit);
-  EXPECT_EQ(stage.figures.usedTime, 60.0f);  // capped at the stage time
+  EXPECT_EQ(stage.figures.usedTime, 60.0f);
   EXPECT_EQ(stage.figures.correct, 1);
   EXPECT_EQ(stage.figures.score, 1.0f);
+  EXPECT_TRUE(stage.questions[0].right);
   EXPECT_EQ(stage.questions[0].answerChangedAt, 0.0);
 }
 

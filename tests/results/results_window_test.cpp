@@ -6,11 +6,11 @@
 #include <QScreen>
 
 #include "assets/asset_names.h"
+#include "design/template_regions.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "results/results_window.h"
 #include "skin/skin_button.h"
-#include "skin/template_regions.h"
 #include "support/start_window_fixture.h"
 
 using namespace tessarin;
@@ -251,8 +251,7 @@ class ResultsWindowTest : public QObject {
     SkinButton* finish = results_->btnFinish();
     QCOMPARE(int(results_->finishHover()), 0);
     const QPoint centre(75, 25);
-    QTest::mouseMove(results_.data(), QPoint(20, 300));
-    QTest::mouseMove(finish, centre);
+    QVERIFY(testing::pointAt(finish, centre));
     QTRY_COMPARE(int(results_->finishHover()), 1);
     QTest::mouseClick(finish, Qt::LeftButton, {}, centre);
 

@@ -46,6 +46,8 @@ QString setMarkers(StageWindow& w) {
 class AnswerEntryTest : public QObject {
   Q_OBJECT
  private slots:
+  // The typing rules are the model's (tests/drill); here each key reaches the model through the
+  // grid, in both directions, and the grid, its lit cell and the list show what was typed.
   void typing_data() {
     QTest::addColumn<int>("direction");  // set01: 0 right to left, 1 left to right
     QTest::addColumn<int>("type");
@@ -56,34 +58,16 @@ class AnswerEntryTest : public QObject {
     QTest::addColumn<int>("cursor");      // current column after the keys
     QTest::addColumn<int>("cursorBack");  // current column after leaving and returning
     QTest::addColumn<QString>("cellsBack");
-    // Type 0: F = 3, L = 4. Type 1: F = 4, L = 6. Type 3: F = 6, L = 10.
-    QTest::newRow("rtl 74") << 0 << 0 << 4 << "47"
-                            << "74"
-                            << "74" << 3 << 4 << "74";
-    QTest::newRow("ltr 74") << 1 << 0 << 3 << "74"
-                            << "74"
-                            << "74" << 4 << 3 << "74";
-    QTest::newRow("ltr inner blank") << 1 << 1 << 4 << "1>3"
-                                     << "1 3"
-                                     << "1 3" << 6 << 4 << "1 3";
-    QTest::newRow("rtl lone digit left") << 0 << 1 << 6 << "<<1"
-                                         << "1  "
-                                         << "1" << 4 << 5 << "  1";
-    QTest::newRow("letters and spaces dropped") << 1 << 0 << 3 << "a 5x"
-                                                << "5 "
-                                                << "5" << 4 << 4 << "5 ";
-    QTest::newRow("digit replaces digit") << 1 << 0 << 3 << "7<9"
-                                          << "9 "
-                                          << "9" << 4 << 4 << "9 ";
-    QTest::newRow("backspace empties, stays") << 0 << 3 << 10 << "123>#"
-                                              << "   21"
-                                              << "21" << 8 << 8 << "   21";
-    QTest::newRow("arrows stop at the ends") << 1 << 0 << 3 << "<<<>>>"
-                                             << "  "
-                                             << "" << 4 << 3 << "  ";
-    QTest::newRow("rtl full type 3") << 0 << 3 << 10 << "54321"
-                                     << "12345"
-                                     << "12345" << 6 << 10 << "12345";
+    // Type 3, F = 6, L = 10: 1 in 10, 2 in 9, Right to 9, Backspace empties 9, Left to 8; the
+    // letter and the space change nothing. Back: "1" ends in column 10, the cursor left of it.
+    QTest::newRow("right to left, every key") << 0 << 3 << 10 << "a1 2>#<"
+                                              << "    1"
+                                              << "1" << 8 << 9 << "    1";
+    // Type 1, F = 4, L = 6: 7 in 4, Left back to 4, 9 replaces 7, Right to 6, 3 in 6 (the
+    // last cell: the cursor stays). Back: all three cells used, the cursor on F.
+    QTest::newRow("left to right, every key") << 1 << 1 << 4 << "7x<9>3"
+                                              << "9 3"
+                                              << "9 3" << 6 << 4 << "9 3";
   }
   void typing() {
     QFETCH(int, direction);

@@ -1,5 +1,4 @@
 // The stage screen's set-up from the stored choices, its layout, and a second stage.
-#include "drill/clock_text.h"
 #include "stage/column_markers.h"
 #include "start/control_strip.h"
 #include "support/stage_fixture.h"
@@ -61,7 +60,8 @@ class StageSetupTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&f.start()));
     // Shown without being activated, as under a window manager that keeps the focus elsewhere.
     StageModel model;
-    auto* stage = new StageWindow(model, f.start(), f.program->stageDoc(), f.clock);
+    const SettingsChoices stored{.entryDirection = 1, .questionType = 0, .timer = 0, .concentrationTime = "3"};
+    auto* stage = new StageWindow(model, f.start(), stored, f.program->stageDoc(), f.clock);
     stage->setGeometry(f.start().x(), f.start().y() + 25, 1280, 775);
     stage->setAttribute(Qt::WA_ShowWithoutActivating);
     stage->show();
@@ -79,13 +79,15 @@ class StageSetupTest : public QObject {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("gridWidth");
     QTest::addColumn<int>("listWidth");
-    QTest::newRow("4 / 2") << 0 << 150 << 355;
-    QTest::newRow("10 / 5") << 3 << 354 << 687;
+    QTest::addColumn<QString>("clock");  // the whole stage time before the clock starts
+    QTest::newRow("4 / 2") << 0 << 150 << 355 << "01:00";
+    QTest::newRow("10 / 5") << 3 << 354 << 687 << "06:00";
   }
   void gridSizesByQuestionType() {
     QFETCH(int, type);
     QFETCH(int, gridWidth);
     QFETCH(int, listWidth);
+    QFETCH(QString, clock);
     StageFixture f;
     QVERIFY(f.openStage(0, type, 0, "60"));
     QCOMPARE(f.stage()->questionGridWidth(), gridWidth);
@@ -93,7 +95,7 @@ class StageSetupTest : public QObject {
     QCOMPARE(f.stage()->listGridWidth(), listWidth);
     QCOMPARE(f.stage()->gSoru()->size(), QSize(gridWidth, 140));
     QVERIFY(f.model().rightToLeft());
-    QCOMPARE(f.stage()->clock().shownText(), QString::fromStdString(clockText(f.model().stageTime())));
+    QCOMPARE(f.stage()->clock().shownText(), clock);
   }
 
   void layoutOnA1280By775Screen() {
@@ -150,7 +152,7 @@ class StageSetupTest : public QObject {
     QTRY_COMPARE(f.stage()->pos(), QPoint(300, 300));
     // The background button of the strip, still usable above the stage.
     ControlStrip* strip = f.start().controlStrip();
-    QTest::mouseMove(strip, QPoint(9, 7));
+    QVERIFY(pointAt(strip, QPoint(9, 7)));
     QTRY_COMPARE(int(strip->hoverArea()), 1);
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(9, 7));
     QVERIFY(f.start().backgroundShown());

@@ -1,6 +1,5 @@
 // The countdown, the stage clock, the confirmation box on the stage, and the ways a stage ends.
 // The time source is driven by the test; no test waits for real seconds.
-#include "drill/clock_text.h"
 #include "results/results_window.h"
 #include "stage/stage_ending.h"
 #include "support/stage_fixture.h"
@@ -129,22 +128,24 @@ class StageTimingTest : public QObject {
     QTest::addColumn<bool>("elapsedMode");
     QTest::addColumn<QList<double>>("elapsed");
     QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("before");  // the whole stage time, before the clock starts
     QTest::newRow("240 s remaining") << 2 << false << QList<double>{0.0, 0.5, 0.51, 120.0, 239.49, 239.5}
-                                     << QStringList{"04:00", "04:00", "03:59", "02:00", "00:01", "00:00"};
+                                     << QStringList{"04:00", "04:00", "03:59", "02:00", "00:01", "00:00"} << "04:00";
     QTest::newRow("240 s elapsed") << 2 << true << QList<double>{0.0, 0.5, 0.51, 239.49, 239.5}
-                                   << QStringList{"00:00", "00:00", "00:01", "03:59", "04:00"};
-    QTest::newRow("150 s elapsed") << 1 << true << QList<double>{149.6} << QStringList{"02:30"};
+                                   << QStringList{"00:00", "00:00", "00:01", "03:59", "04:00"} << "04:00";
+    QTest::newRow("150 s elapsed") << 1 << true << QList<double>{149.6} << QStringList{"02:30"} << "02:30";
   }
   void clockTexts() {
     QFETCH(int, type);
     QFETCH(bool, elapsedMode);
     QFETCH(QList<double>, elapsed);
     QFETCH(QStringList, shown);
+    QFETCH(QString, before);
     StageFixture f;
     f.clock.set(100.0);
     QVERIFY(f.openStage(1, type, 0, "3"));
     // Before the clock starts it shows the whole stage time.
-    QCOMPARE(f.stage()->clock().shownText(), QString::fromStdString(clockText(f.model().stageTime())));
+    QCOMPARE(f.stage()->clock().shownText(), before);
     if (elapsedMode) QTest::mouseClick(f.stage()->picTime(), Qt::LeftButton);
     f.clock.set(103.0);
     f.stage()->concentration().tick();
