@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/command_line.h"
+#include "platform/desktop_scale.h"
 #include "platform/fonts.h"
 #include "platform/settings_place.h"
 #include "platform/window_system.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   }
 
   tessarin::applyWindowSystemChoice();
+  // A scaled desktop whose device pixels hold the program: run at a scale at which it fits.
+  tessarin::applyDesktopScaleFit();
   QApplication app(argc, argv);
   nameTheProgram();
   // The menu entry the windows belong to.

@@ -11,6 +11,7 @@
 #include "keeping/personal_best.h"
 #include "keeping/stage_entry.h"
 #include "results/results_window.h"
+#include "skin/skin_button.h"
 #include "stage/stage_screen.h"
 #include "start/settings_panel.h"
 #include "start/start_window.h"
@@ -99,6 +100,7 @@ void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow
     results->show();
     results->raise();
     results->activateWindow();
+    results->btnFinish()->setFocus();
   });
 }
 

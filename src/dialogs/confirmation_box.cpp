@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/message_box_fit.h"
+
 namespace tessarin {
 
 // A message box that tells its ConfirmationBox the moment it is shown.
@@ -70,6 +72,7 @@ int ConfirmationBox::ask(const ConfirmationRequest& request) {
   QPushButton* no = box->addButton(QStringLiteral("No"), QMessageBox::NoRole);
   box->setDefaultButton(yes);
   box->setEscapeButton(no);  // Escape and the window's close button answer "No"
+  fitMessageBox(*box, owner_.window()->windowIcon());
 
   box->exec();
   const bool answeredYes = box && box->clickedButton() == yes;

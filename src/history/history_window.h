@@ -78,6 +78,8 @@ class HistoryWindow : public SkinnedScreen {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The window manager's close is FINISH.
+  void closeRequested() override { closeHistory(); }
 
  private:
   void showMessage(const QString& line);

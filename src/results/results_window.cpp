@@ -1,5 +1,6 @@
 #include "results/results_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <vector>
 
@@ -48,6 +49,10 @@ ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : Ski
   btnHistory_->clearHoverFlag();
   connect(btnFinish_, &SkinButton::clicked, this, &ResultsWindow::closeResults);
   connect(btnHistory_, &SkinButton::clicked, this, &ResultsWindow::historyRequested);
+  // Without a mouse: FINISH has the keyboard, Tab goes on to HISTORY and back.
+  btnFinish_->setKeyboardReachable(true);
+  btnHistory_->setKeyboardReachable(true);
+  setTabOrder(btnFinish_, btnHistory_);
 
   // Everything the screen shows is worked out here, once.
   const NumberFormat format = userNumberFormat();
@@ -67,6 +72,7 @@ ResultsWindow* ResultsWindow::open(QWidget& owner, pugi::xml_document& stageDoc,
   results->show();
   results->raise();
   results->activateWindow();
+  results->btnFinish()->setFocus();
   return results;
 }
 
@@ -123,6 +129,15 @@ void ResultsWindow::showPersonalBest(const QString& line) {
   bestLine_ = line;
   // A screen not yet shown places it when it is laid out.
   if (isVisible()) placeBestLine();
+}
+
+void ResultsWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    closeResults();
+    return;
+  }
+  SkinnedScreen::keyPressEvent(event);
 }
 
 void ResultsWindow::closeResults() {

@@ -69,6 +69,13 @@ class ResultsWindow : public SkinnedScreen {
   // HISTORY: the history screen is to open over this one.
   void historyRequested();
 
+ protected:
+  // The window manager's close is FINISH.
+  void closeRequested() override { closeResults(); }
+  // Return, Enter and Escape are FINISH, wherever the keyboard is on the screen (Return and Enter
+  // on a focused HISTORY press HISTORY).
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void placeBestLine();
 

@@ -164,7 +164,7 @@ void SkinButton::setKeyboardReachable(bool reachable) {
 
 void SkinButton::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
-  if (keyboardReachable_ && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+  if (keyboardReachable() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
     press();
     return;
   }
@@ -173,7 +173,7 @@ void SkinButton::keyPressEvent(QKeyEvent* event) {
 
 void SkinButton::paintEvent(QPaintEvent* event) {
   PictureArea::paintEvent(event);
-  if (!keyboardReachable_ || !hasFocus()) return;
+  if (!keyboardReachable() || !hasFocus()) return;
   QPainter p(this);
   p.setPen(QPen(QColor(colours::captionNormal), 1, Qt::DotLine));
   p.drawRect(rect().adjusted(8, 6, -9, -7));

@@ -1,5 +1,8 @@
 #include "skin/skinned_screen.h"
 
+#include <QCloseEvent>
+#include <QTimer>
+
 #include "design/colours.h"
 #include "platform/fonts.h"
 #include "platform/owned_window.h"
@@ -29,6 +32,25 @@ void SkinnedScreen::paintFrameAndHeader(const QString& subtitle) {
   clear();
   paintFrame(*this, FrameLook::Screen);
   paintScreenHeader(*this, subtitle);
+}
+
+void SkinnedScreen::showEvent(QShowEvent* event) {
+  // Before the window is mapped again: its states went when it was hidden.
+  if (parentWidget() != nullptr && !event->spontaneous()) markOwnedWindow(*this);
+  PictureArea::showEvent(event);
+}
+
+void SkinnedScreen::closeEvent(QCloseEvent* event) {
+  // Only the window system's requests arrive as spontaneous events; unloading every window at
+  // the end of the program closes the screens from inside.
+  if (!event->spontaneous() || parentWidget() == nullptr) {
+    PictureArea::closeEvent(event);
+    return;
+  }
+  event->ignore();
+  QTimer::singleShot(0, this, [this] {
+    if (isLoaded()) closeRequested();
+  });
 }
 
 void SkinnedScreen::resizeEvent(QResizeEvent* event) {

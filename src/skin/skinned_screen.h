@@ -25,7 +25,17 @@ class SkinnedScreen : public PictureArea {
   virtual void unload();
 
  protected:
+  // The window manager asks an owned screen to close (Alt+F4, a task bar's or a window menu's
+  // "Close"): the screen takes its own way out instead, from the event loop. The default does
+  // nothing, so the screen stays open.
+  virtual void closeRequested() {}
+
   void resizeEvent(QResizeEvent* event) override;
+  // An owned screen marks itself out of task bars and pagers before every showing.
+  void showEvent(QShowEvent* event) override;
+  // A close request from outside is refused and handed to closeRequested(); the program's own
+  // close() goes through.
+  void closeEvent(QCloseEvent* event) override;
   // The start of a stage or results screen's painting: persistent drawing on, the image cleared,
   // the frame in its screen look and the header with this subtitle. The layout finishes it.
   void paintFrameAndHeader(const QString& subtitle);

@@ -1,6 +1,7 @@
 #include "stage/stage_window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -157,6 +158,22 @@ void StageWindow::paintScreen() {
 void StageWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && model_.settingUp()) firstActivation();
   SkinnedScreen::changeEvent(event);
+}
+
+void StageWindow::askGoBack() {
+  const StagePhase phase = model_.phase();
+  if (confirmationBox_->isOpen()) return;
+  if (phase == StagePhase::Concentration || phase == StagePhase::Answering) ending_->confirmGoBack();
+}
+
+void StageWindow::closeRequested() { askGoBack(); }
+
+void StageWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    askGoBack();
+    return;
+  }
+  SkinnedScreen::keyPressEvent(event);
 }
 
 void StageWindow::showEvent(QShowEvent* event) {

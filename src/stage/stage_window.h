@@ -94,6 +94,10 @@ class StageWindow : public SkinnedScreen {
 
  protected:
   void changeEvent(QEvent* event) override;
+  // The window manager's close asks what BACK asks (CANCEL during the countdown).
+  void closeRequested() override;
+  // Escape asks what BACK asks (CANCEL during the countdown); the answer grid passes it on.
+  void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +109,8 @@ class StageWindow : public SkinnedScreen {
 
   void createControls();
   void firstActivation();
+  // "Do you want to go back?" while the countdown or the clock runs and no box is open.
+  void askGoBack();
 
   StageModel& model_;
   TimeSource& time_;

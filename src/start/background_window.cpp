@@ -1,10 +1,14 @@
 #include "start/background_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "design/colours.h"
+#include "platform/owned_window.h"
 #include "platform/screen_info.h"
 #include "start/start_window.h"
 
@@ -49,7 +53,7 @@ void fillGradient(QImage& image, QColor topLeft, QColor topRight, QColor bottomR
 }
 
 BackgroundWindow::BackgroundWindow(StartWindow& start)
-    : PictureArea(nullptr, Qt::Tool | Qt::FramelessWindowHint), start_(start) {
+    : PictureArea(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), start_(start) {
   setWindowTitle(QStringLiteral("Fon"));
   setBackgroundColor(QColor(colours::backgroundFill));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -62,21 +66,47 @@ BackgroundWindow::BackgroundWindow(StartWindow& start)
   setPersistentDrawing(false);
 }
 
+void BackgroundWindow::showEvent(QShowEvent* event) {
+  // No entry in task bars and pagers, whenever it comes back (a hidden window loses its states).
+  if (!event->spontaneous()) markSkipTaskbar(*this);
+  PictureArea::showEvent(event);
+}
+
+bool BackgroundWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Mapped (or uncovered): the window manager may have put it in front; the program goes back
+  // over it. Only now, once the window manager knows the window, does restacking it count.
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) handFocusOn();
+  return PictureArea::eventFilter(watched, event);
+}
+
+void BackgroundWindow::mousePressEvent(QMouseEvent* event) {
+  // The window system may have raised the background on the click: the program goes back over it.
+  handFocusOn();
+  PictureArea::mousePressEvent(event);
+}
+
 void BackgroundWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) handFocusOn();
   PictureArea::changeEvent(event);
 }
 
+void BackgroundWindow::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous()) start_.unloadAllForms();
+  PictureArea::closeEvent(event);
+}
+
 void BackgroundWindow::handFocusOn() {
   if (start_.isMinimized()) return;
+  // The start window goes over the background first, then the screen over it, so that the
+  // program stands over the background as a group; the background right under the start window.
+  start_.raise();
+  if (isVisible()) stackDirectlyBelow(*this, start_);
   for (QWidget* w : start_.screensOver()) {
     if (!w->isVisible()) continue;
-    start_.raise();
     w->raise();
     w->activateWindow();
     return;
   }
-  start_.raise();
   start_.activateWindow();
 }
 

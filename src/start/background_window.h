@@ -15,7 +15,9 @@ class StartWindow;
 void fillGradient(QImage& image, QColor topLeft, QColor topRight, QColor bottomRight, QColor bottomLeft);
 
 // frmZFon: the full-screen dark gradient that can hide the desktop behind the program. It never
-// keeps the focus: whenever it is activated it hands the focus to the program's current screen.
+// keeps the focus: it does not take the keyboard from the window system, and whenever it is
+// activated or clicked it brings the program's windows back over itself and hands the focus to
+// the program's current screen. It has no entry in task bars, pagers or window switchers.
 class BackgroundWindow : public PictureArea {
   Q_OBJECT
  public:
@@ -27,6 +29,11 @@ class BackgroundWindow : public PictureArea {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The window manager's close ends the program, as the strip's close area does.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   StartWindow& start_;

@@ -73,8 +73,9 @@ void ControlStrip::releaseCapture() {
   if (holdsCapture()) releaseMouse();
 }
 
-void ControlStrip::mouseMoveEvent(QMouseEvent* event) {
-  const int x = qRound(event->position().x());
+void ControlStrip::mouseMoveEvent(QMouseEvent* event) { trackPointer(qRound(event->position().x()), event->buttons()); }
+
+void ControlStrip::trackPointer(int x, Qt::MouseButtons buttons) {
   const std::uint8_t a = areaAt(x);
   if ((a != None && a != hoverArea_) || (a == None && holdsCapture())) paintArea(hoverArea_, Resting);
   if (a == None) {
@@ -85,7 +86,7 @@ void ControlStrip::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   if (a == hoverArea_) return;
-  paintArea(a, event->buttons() == Qt::LeftButton ? Pressed : Hover);
+  paintArea(a, buttons == Qt::LeftButton ? Pressed : Hover);
   grabMouse();
   hoverArea_ = a;
 }
@@ -93,6 +94,9 @@ void ControlStrip::mouseMoveEvent(QMouseEvent* event) {
 void ControlStrip::mousePressEvent(QMouseEvent* event) {
   // Any button shows the pressed look; only the left button makes a click.
   leftClick_.press(*event);
+  // A click where the pointer already was lights its area first: after a click the pointer
+  // reports no move until it moves, and the next click there must count as well.
+  if (hoverArea_ == None) trackPointer(qRound(event->position().x()), event->buttons());
   if (hoverArea_ != None) paintArea(hoverArea_, Pressed);
 }
 

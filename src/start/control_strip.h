@@ -43,6 +43,8 @@ class ControlStrip : public PictureArea {
  private:
   enum Row { Resting = regions::glyphRestingRow, Hover = regions::glyphHoverRow, Pressed = regions::glyphPressedRow };
   void paintArea(std::uint8_t area, Row row);
+  // What a pointer move to x does: lights the area under it or puts the lit one back to rest.
+  void trackPointer(int x, Qt::MouseButtons buttons);
   void click();
   bool holdsCapture() const;
   void releaseCapture();

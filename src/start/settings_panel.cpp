@@ -68,6 +68,9 @@ SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {
   btnStart_->resize(175, 45);
   btnHistory_ = new QPushButton(QStringLiteral("HISTORY"), this);
   btnHistory_->resize(btnStart_->size());
+  // Return and Enter press the focused button, as Space does.
+  btnStart_->setAutoDefault(true);
+  btnHistory_->setAutoDefault(true);
   // Tab goes down the panel as it reads: direction, type, clock, concentration, START.
   setTabOrder(cmbGirisYonu_, cmbSoruTipi_);
   setTabOrder(cmbSoruTipi_, cmbTimer_);

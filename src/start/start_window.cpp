@@ -13,6 +13,7 @@
 #include "design/template_regions.h"
 #include "engine/number_format.h"
 #include "platform/fonts.h"
+#include "platform/message_box_fit.h"
 #include "platform/screen_info.h"
 #include "platform/text_label.h"
 #include "settings/settings_file.h"
@@ -34,7 +35,9 @@ QLabel* makeAddressLabel(QWidget* parent, QColor colour) {
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, colour);
   label->setPalette(pal);
-  label->setAttribute(Qt::WA_TranslucentBackground);
+  // Drawn straight over the window's own picture, without a background of its own: a
+  // translucent background would be cleared to black wherever the window system exposes the
+  // top band alone (a restore with a screen over the window).
   label->setAutoFillBackground(false);
   fitToText(*label);
   return label;
@@ -70,6 +73,7 @@ bool StartWindow::load() {
   if (screen.height() < 768) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitle), QString::fromLatin1(kScreenTooSmall),
                     QMessageBox::Ok);
+    fitMessageBox(box, QIcon(QStringLiteral(":/assets/icon.png")));
     box.exec();
     return false;
   }
@@ -167,6 +171,10 @@ void StartWindow::paintEvent(QPaintEvent* event) {
 }
 
 void StartWindow::changeEvent(QEvent* event) {
+  // Active, so on the screen: a minimised state left over from a restore that overtook the
+  // toolkit's notice of the minimise is put right, which restores the screens over it too.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isMinimized())
+    setWindowState(windowState() & ~Qt::WindowMinimized);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     if (stageActive_ == 0)
       picAyarlar_->startButton()->setFocus();
@@ -176,6 +184,8 @@ void StartWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) restoreScreensOver();
+    // Minimised by any route (the strip, a task bar, the window manager): the background goes too.
+    if (!(change->oldState() & Qt::WindowMinimized) && isMinimized() && frmZFon_) frmZFon_->hide();
     // Restored after the strip minimised it: the background comes back with the program.
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized() && backgroundShown_ && frmZFon_ &&
         !frmZFon_->isVisible()) {
@@ -237,6 +247,10 @@ void StartWindow::restoreScreensOver() {
 }
 
 void StartWindow::minimiseFromStrip() {
+  // The strip was clicked, so the window is on the screen: a minimised state left over from a
+  // restore the toolkit did not see (a quick one) would make showMinimized() do nothing, now and
+  // for the rest of the run.
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   showMinimized();
   if (backgroundShown_ && frmZFon_) frmZFon_->hide();
 }

@@ -11,6 +11,7 @@
 #include "start/control_strip.h"
 #include "start/settings_panel.h"
 #include "support/stage_fixture.h"
+#include "support/x_requests.h"
 #include "support/x_window_facts.h"
 
 using namespace tessarin;
@@ -44,6 +45,8 @@ class DesktopTest : public QObject {
   void theStageIsOwnedByTheStartWindow() {
     StageWindow* stage = f().stage();
     QCOMPARE(transientFor(*stage), quint64(f().start().winId()));
+    // In front of the start window, 25 pixels lower, as the X server places them.
+    QCOMPARE(xPlace(*stage), xPlace(f().start()) + QPoint(0, 25));
     QCOMPARE(transientFor(f().start()), quint64(0));
     if (!underWindowManager()) return;
     // Both are managed; only the start window has a task-bar entry.
@@ -79,10 +82,7 @@ class DesktopTest : public QObject {
     // Only a window manager really iconifies; it takes the owned stage along.
     // (and the program has seen both go, or a restore at once can overtake the news).
     if (underWindowManager())
-      QVERIFY(waitFor([&] {
-        return iconic(f().start()) && iconic(*stage) && !f().start().windowHandle()->isExposed() &&
-               !stage->windowHandle()->isExposed();
-      }));
+      QVERIFY(waitFor([&] { return iconic(f().start()) && iconic(*stage) && f().start().isMinimized(); }));
 
     if (underWindowManager())
       xActivate(f().start());
@@ -106,13 +106,33 @@ class DesktopTest : public QObject {
     QVERIFY(standsAbove(*stage, f().start()));
   }
 
+  // The window manager's close on the stage asks "Do you want to go back?"; "Yes" brings the
+  // start window back in its start look, and "START" opens a new stage.
+  void aCloseRequestOnTheStageAsksToGoBack() {
+    StageWindow* stage = f().stage();
+    BoxAnswerer answerer(f(), [](QMessageBox& box) { pressYes(box); });
+    xCloseRequest(*stage);
+    QVERIFY(waitFor([&] { return answerer.seen() && f().start().stageActive() == 0; }));
+    QCOMPARE(answerer.text(), QStringLiteral("Do you want to go back?"));
+    QVERIFY(waitFor([&] { return f().stage() == nullptr; }));
+    QVERIFY(f().pressStart());
+    QVERIFY(f().stage()->isVisible());
+  }
+
   void theConfirmationBoxStandsInFrontOfTheStage() {
     StageWindow* stage = f().stage();
     quint64 owner = 0;
-    bool aboveStage = false, modal = false;
+    bool aboveStage = false, modal = false, fixed = false, icon = false, noMaximise = false;
     BoxAnswerer answerer(f(), [&](QMessageBox& box) {
       owner = transientFor(box);
       modal = box.isModal();
+      // Fixed in size (no maximise button from a window manager), with the program's icon.
+      (void)QTest::qWaitForWindowExposed(&box);
+      fixed = box.minimumSize() == box.maximumSize();
+      icon = carriesIcon(box);
+      noMaximise =
+          !underWindowManager() ||
+          (waitFor([&] { return !xprop(box.winId(), "_NET_WM_ALLOWED_ACTIONS").isEmpty(); }) && !offersMaximise(box));
       aboveStage = !underWindowManager() || standsAbove(box, *stage);
       pressNo(box);
     });
@@ -121,6 +141,9 @@ class DesktopTest : public QObject {
     QCOMPARE(owner, quint64(stage->winId()));
     QVERIFY(modal);
     QVERIFY(aboveStage);
+    QVERIFY(fixed);
+    QVERIFY(icon);
+    QVERIFY(noMaximise);
   }
 
   void theResultsScreenIsOwnedToo() {

@@ -12,6 +12,7 @@
 #include "start/control_strip.h"
 #include "start/settings_panel.h"
 #include "support/start_window_fixture.h"
+#include "support/x_window_facts.h"
 
 using namespace tessarin;
 using namespace tessarin::testing;
@@ -32,14 +33,28 @@ class StartWindowTest : public QObject {
       QString text, title;
       QMessageBox::StandardButtons buttons;
       QMessageBox::Icon icon = QMessageBox::Question;
+      bool fixed = false, iconShown = false, wholeTitle = false, noMaximise = false;
       QTimer answer;
       answer.setInterval(50);
       connect(&answer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          answer.stop();
+          (void)QTest::qWaitForWindowExposed(box);
           text = box->text();
           title = box->windowTitle();
           buttons = box->standardButtons();
           icon = box->icon();
+          // Fixed in size, with the program's icon, and wider than its title in a bold face
+          // with room for the title bar's icon and close button.
+          fixed = box->minimumSize() == box->maximumSize();
+          iconShown = !box->windowIcon().isNull() && carriesIcon(*box);
+          QFont bold = box->font();
+          bold.setBold(true);
+          wholeTitle = box->width() >= QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 60;
+          noMaximise =
+              !underWindowManager() ||
+              (QTest::qWaitFor([&] { return !xprop(box->winId(), "_NET_WM_ALLOWED_ACTIONS").isEmpty(); }, 2000) &&
+               !offersMaximise(*box));
           QTest::keyClick(box, Qt::Key_Return);
         }
       });
@@ -56,6 +71,10 @@ class StartWindowTest : public QObject {
       QCOMPARE(title, QString::fromLatin1(StartWindow::kTitle));
       QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
       QCOMPARE(icon, QMessageBox::NoIcon);
+      QVERIFY(fixed);
+      QVERIFY(iconShown);
+      QVERIFY(wholeTitle);
+      QVERIFY(noMaximise);
       QVERIFY(readFile(f.settingsPath()).contains(QStringLiteral("set04=\"60\"")));
       return;
     }

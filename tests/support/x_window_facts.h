@@ -80,6 +80,25 @@ inline bool netWmStateHas(const QWidget& w, const char* state) {
   return xprop(w.winId(), "_NET_WM_STATE").contains(QLatin1String(state));
 }
 
+// The actions the window manager offers on a window (_NET_WM_ALLOWED_ACTIONS) include maximising.
+inline bool offersMaximise(const QWidget& w) {
+  return xprop(w.winId(), "_NET_WM_ALLOWED_ACTIONS").contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE"));
+}
+
+// The window carries an icon for title bars, task bars and switchers (_NET_WM_ICON).
+inline bool carriesIcon(const QWidget& w) {
+  const QString icon = xprop(w.winId(), "_NET_WM_ICON");
+  return !icon.isEmpty() && !icon.contains(QLatin1String("not found"));
+}
+
+// Where the X server shows a window's top-left corner on the screen (xwininfo's absolute corner).
+inline QPoint xPlace(const QWidget& w) {
+  const QString out = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowIdText(w.winId())});
+  static const QRegularExpression x(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)"));
+  static const QRegularExpression y(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)"));
+  return QPoint(x.match(out).captured(1).toInt(), y.match(out).captured(1).toInt());
+}
+
 // True when the window manager holds the window iconified (ICCCM WM_STATE).
 inline bool iconic(const QWidget& w) { return xprop(w.winId(), "WM_STATE").contains(QLatin1String("Iconic")); }
 
