@@ -25,7 +25,7 @@ inline QString scaledName(const char* name, int scale) {
 
 // The template all screens copy their frame, header, strip glyphs, clock frame, control borders
 // and buttons from (24-bit, no alpha): the sheet of the blocks of the template's drawing that hold
-// those pieces (src/skin/template_regions.h says where each lies).
+// those pieces (src/design/template_regions.h says where each lies).
 inline constexpr char templatePicture[] = ":/assets/template.png";
 inline constexpr int templateWidth = 700;
 inline constexpr int templateHeight = 389;

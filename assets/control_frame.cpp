@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "asset_painters.h"
+#include "design/template_regions.h"
 #include "draw_kit.h"
-#include "skin/template_regions.h"
 
 namespace tessarin::assetgen {
 

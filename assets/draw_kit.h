@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QString>
 
-#include "skin/colours.h"
+#include "design/colours.h"
 
 namespace tessarin::assetgen {
 

@@ -15,8 +15,8 @@
 
 #include "asset_names.h"
 #include "asset_painters.h"
+#include "design/template_regions.h"
 #include "draw_kit.h"
-#include "skin/template_regions.h"
 
 namespace tessarin::assetgen {
 

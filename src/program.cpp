@@ -80,8 +80,10 @@ HistoryWindow* Program::historyWindow() const { return history_.data(); }
 void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow* cameFrom) {
   if (history_) return;
   const QDate today = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time_.wallClockSeconds())).date();
+  // A stage that could not be written before is tried again now; the history's line says how
+  // that went.
   HistoryContext context{.journal = keeper_ ? &keeper_->journal() : nullptr,
-                         .lastRecord = keeper_ ? keeper_->lastRecord() : RecordResult{},
+                         .lastRecord = keeper_ ? keeper_->writeWaiting() : RecordResult{},
                          .questionType = questionType,
                          .today = LocalDate{today.year(), today.month(), today.day()},
                          .chooseExportPath = chooseExportPath_};

@@ -1,10 +1,10 @@
 #include "history/figures_grid.h"
 
+#include "design/colours.h"
 #include "facts/drill_facts.h"
 #include "history/history_text.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "skin/colours.h"
 
 namespace tessarin {
 

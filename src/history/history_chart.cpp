@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/colours.h"
 #include "history/history_text.h"
 #include "platform/fonts.h"
-#include "skin/colours.h"
 
 namespace tessarin {
 
@@ -113,8 +113,13 @@ void HistoryChart::paintEvent(QPaintEvent*) {
     return;
   }
   const ChartScale s = scale();
-  const QRectF plot = s.plot();
+  paintAxes(p, s);
+  paintSeries(p, s);
+  paintLegend(p, s.plot());
+}
 
+void HistoryChart::paintAxes(QPainter& p, const ChartScale& s) const {
+  const QRectF plot = s.plot();
   // The score grid lines and values on the left, the seconds on the right.
   for (double value : ticks(scores_)) {
     const double y = s.scoreY(value);
@@ -152,7 +157,11 @@ void HistoryChart::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(x - 50, plot.bottom() + 5, 100, 16), Qt::AlignHCenter | Qt::AlignTop,
                historyDate(points_[index].when));
   }
+}
 
+void HistoryChart::paintSeries(QPainter& p, const ChartScale& s) const {
+  const double columns = s.plot().width();
+  const std::size_t count = points_.size();
   std::vector<QPointF> scorePoints, timePoints, averagePoints;
   for (std::size_t i = 0; i < count; ++i) {
     scorePoints.push_back(s.scorePoint(i, points_[i].score));
@@ -160,9 +169,9 @@ void HistoryChart::paintEvent(QPaintEvent*) {
     if (points_[i].movingAverage) averagePoints.push_back(s.scorePoint(i, *points_[i].movingAverage));
   }
   p.setRenderHint(QPainter::Antialiasing);
-  line(p, timePoints, plot.width(), QColor(kTimeColour), 1.5);
-  line(p, scorePoints, plot.width(), QColor(kScoreColour), 1.5);
-  line(p, averagePoints, plot.width(), QColor(kAverageColour), 2.0);
+  line(p, timePoints, columns, QColor(kTimeColour), 1.5);
+  line(p, scorePoints, columns, QColor(kScoreColour), 1.5);
+  line(p, averagePoints, columns, QColor(kAverageColour), 2.0);
   if (count <= kMostDots) {
     for (const QPointF& at : timePoints) dot(p, at, 2.5, QColor(kTimeColour));
     for (const QPointF& at : scorePoints) dot(p, at, 3.0, QColor(kScoreColour));
@@ -170,9 +179,11 @@ void HistoryChart::paintEvent(QPaintEvent*) {
   }
   for (std::size_t i = 0; i < count; ++i)
     if (points_[i].personalBest) diamond(p, scorePoints[i], 5.5);
-
-  // The legend along the top; short words where the long ones do not fit.
   p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void HistoryChart::paintLegend(QPainter& p, const QRectF& plot) const {
+  // Along the top; short words where the long ones do not fit.
   struct Entry {
     QString text;
     QString shortText;

@@ -8,6 +8,8 @@
 #include "history/chart_scale.h"
 #include "journal/journal_history.h"
 
+class QPainter;
+
 namespace tessarin {
 
 // The history screen's chart, painted in the screen's own colours and fonts: every recorded stage
@@ -43,6 +45,13 @@ class HistoryChart : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The grid lines with the values of both axes, the axes and the dates under some stages.
+  void paintAxes(QPainter& p, const ChartScale& s) const;
+  // The lines of the used time, the score and the average, their dots, the personal bests.
+  void paintSeries(QPainter& p, const ChartScale& s) const;
+  // The legend along the top.
+  void paintLegend(QPainter& p, const QRectF& plot) const;
+
   std::vector<ChartPoint> points_;
   NumberFormat format_;
   AxisRange scores_;

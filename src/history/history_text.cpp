@@ -1,7 +1,5 @@
 #include "history/history_text.h"
 
-#include "results/score_grid.h"
-
 namespace tessarin {
 
 namespace {
@@ -27,7 +25,9 @@ QString historySeconds(double seconds, NumberFormat format) {
   return QString::fromStdString(formatFixed(seconds, 2, format));
 }
 
-QString historyScore(double score, NumberFormat format) { return scoreText(static_cast<float>(score), format); }
+QString historyScore(double score, NumberFormat format) {
+  return QString::fromStdString(formatShortest(static_cast<float>(score), format));
+}
 
 QString historyAverage(std::optional<double> average, NumberFormat format) {
   return average ? QString::fromStdString(formatFixed(*average, 3, format)) : kNone;

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QTreeView>
 
+#include "design/colours.h"
 #include "engine/number_format.h"
 #include "history/figures_grid.h"
 #include "history/history_chart.h"
@@ -20,7 +21,6 @@
 #include "platform/fonts.h"
 #include "platform/user_locale.h"
 #include "settings/settings_choices.h"
-#include "skin/colours.h"
 #include "skin/screen_frame.h"
 #include "skin/skin_button.h"
 
@@ -117,10 +117,7 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   setTabOrder(gStage_, btnExport_);
   setTabOrder(btnExport_, btnFinish_);
 
-  // A stage that could not be written before is tried again now; its line says how that went.
-  RecordResult last = context_.lastRecord;
-  if (context_.journal && context_.journal->pendingStages() > 0) last = context_.journal->writeWaiting();
-  recordLine_ = QString::fromStdString(lastStageLine(last.status));
+  recordLine_ = QString::fromStdString(lastStageLine(context_.lastRecord.status));
 
   const int type = context_.questionType >= 0 && context_.questionType < cmbType_->count() ? context_.questionType : 0;
   cmbType_->setCurrentIndex(type);

@@ -23,7 +23,8 @@ class StageListModel;
 // What the history screen is opened with.
 struct HistoryContext {
   Journal* journal = nullptr;
-  // What became of the last stage handed to the journal: a stage that was not kept gets one line.
+  // What became of the last stage handed to the journal (after the stages waiting in memory were
+  // tried once more): a stage that was not kept gets one line.
   RecordResult lastRecord;
   int questionType = 0;  // shown first
   LocalDate today;       // for the stages this week

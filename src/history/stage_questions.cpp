@@ -1,15 +1,14 @@
 #include "history/stage_questions.h"
 
-#include <pugixml.hpp>
+#include <vector>
 
+#include "design/colours.h"
 #include "engine/stage_document.h"
 #include "history/history_text.h"
 #include "journal/question_review.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "results/results_list.h"
-#include "skin/colours.h"
-#include "skin/screen_fit.h"
+#include "skin/question_grid.h"
 
 namespace tessarin {
 
@@ -26,22 +25,11 @@ QString questionTimeText(std::optional<double> timeTaken, bool slowest, NumberFo
 }
 
 void fillStageQuestions(CellGrid& g, const StageRecord& stage, int windowWidth, NumberFormat format) {
-  const bool wide = windowWidth >= kWideStartWindow;
-  // The results screen's filling reads a stage document; this one lives only for the filling.
-  pugi::xml_document document;
-  createStageDocument(document);
-  const pugi::xml_node element = stageElementOf(document);
-  for (int n = 1; n <= kQuestionsPerStage; ++n) {
-    const QuestionRecord& question = stage.questions[static_cast<std::size_t>(n - 1)];
-    const pugi::xml_node q = questionElement(element, n);
-    setAttributeText(q, kDividendAttribute, question.dividend);
-    setAttributeText(q, kDivisorAttribute, question.divisor);
-    setAttributeText(q, kCorrectAnswerAttribute, question.quotient);
-    setAttributeText(q, kAnswerAttribute, question.right ? question.quotient : question.answer);
-  }
+  std::vector<QuestionRow> rows;
+  for (const QuestionRecord& question : stage.questions)
+    rows.push_back({question.dividend, question.divisor, question.quotient, question.answer, question.right});
   g.setRowCount(0);  // nothing of a stage shown before stays: pictures, colours, lines
-  // On a narrow window the questions shrink as they do on the results screen.
-  fillResultsList(g, element, wide, resultsFit(windowWidth, resultsListWidth(wide)));
+  fillQuestionGrid(g, rows, windowWidth);
 
   const auto reviews = reviewQuestions(stage);
   g.setRowHeight(9, 20);
@@ -63,7 +51,7 @@ void fillStageQuestions(CellGrid& g, const StageRecord& stage, int windowWidth, 
     }
   }
   g.accessibleItemName = [](const CellGrid& grid, const CellRange& block, const QVariant& data) {
-    const QString said = resultsItemName(grid, block, data);
+    const QString said = questionGridItemName(grid, block, data);
     const QString time = grid.text(block.top + 8, block.left + 1);
     const bool wrong = grid.textColor(block.top + 8, block.left + 1) == QColor(colours::wrongAnswer);
     return said + QStringLiteral(", time ") + time + (wrong ? QStringLiteral(", wrong") : QString());

@@ -107,4 +107,10 @@ const RecordResult& JournalKeeper::lastRecord() const {
   return !waiting_.empty() ? stillOpening_ : journal_.lastRecord();
 }
 
+const RecordResult& JournalKeeper::writeWaiting() {
+  Journal& opened = journal();
+  if (opened.pendingStages() > 0) (void)opened.writeWaiting();
+  return lastRecord();
+}
+
 }  // namespace tessarin

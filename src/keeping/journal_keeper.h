@@ -54,8 +54,11 @@ class JournalKeeper : public QObject {
   // The journal itself, for the history screen; waits for an open under way.
   Journal& journal();
   // What became of the last stage handed to keep() (or of the stages waiting in memory, after the
-  // history screen's last Journal::writeWaiting()), for the history screen's line.
+  // last writeWaiting()), for the history screen's line.
   const RecordResult& lastRecord() const;
+  // Tries once more to write the stages that wait in memory, if any (before the history screen
+  // opens); waits for an open under way. Returns lastRecord().
+  const RecordResult& writeWaiting();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

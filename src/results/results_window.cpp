@@ -1,13 +1,14 @@
 #include "results/results_window.h"
 
+#include <vector>
+
+#include "design/colours.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "platform/user_locale.h"
-#include "results/results_list.h"
 #include "results/score_grid.h"
-#include "skin/colours.h"
-#include "skin/screen_fit.h"
+#include "skin/question_grid.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
 
@@ -17,6 +18,22 @@ namespace {
 // The personal-best line's height, and its font (the score grid's labels are 15.75 points).
 constexpr int kBestLineHeight = 40;
 constexpr double kBestLinePoints = 14.25;
+
+// The scored questions as the question grid shows them: an answer is right where scoring left it
+// equal to the correct quotient.
+std::vector<QuestionRow> questionRows(pugi::xml_node stageElement) {
+  std::vector<QuestionRow> rows;
+  for (int n = 1; n <= kQuestionsPerStage; ++n) {
+    const pugi::xml_node q = questionElement(stageElement, n);
+    QuestionRow row{.dividend = attributeText(q, kDividendAttribute),
+                    .divisor = attributeText(q, kDivisorAttribute),
+                    .quotient = attributeText(q, kCorrectAnswerAttribute),
+                    .answer = attributeText(q, kAnswerAttribute)};
+    row.right = row.answer == row.quotient;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
 }  // namespace
 
 ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : SkinnedScreen(&owner) {
@@ -36,9 +53,8 @@ ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : Ski
   stageElement_ = stageElementOf(stageDoc);
   scored_ = scoreStage(stageElement_, format);
   fillScoreGrid(*gScore_, scored_, format);
-  // The screen is as wide as its owner; on a narrow one the grid shrinks to stand whole in it.
-  const bool wide = owner.width() >= kWideStartWindow;
-  fillResultsList(*gTumSorular_, stageElement_, wide, resultsFit(owner.width(), resultsListWidth(wide)));
+  // The screen is as wide as its owner.
+  fillQuestionGrid(*gTumSorular_, questionRows(stageElement_), owner.width());
   const QSize list = gTumSorular_->contentSize();
   listGridWidth_ = static_cast<std::int16_t>(list.width());
   listGridHeight_ = static_cast<std::int16_t>(list.height());

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "design/colours.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "skin/colours.h"
 
 namespace tessarin {
 

@@ -6,6 +6,10 @@ namespace tessarin {
 // A row of controls has a part that shrinks (grid columns, with their fonts) and a part that
 // keeps its size (frames, insets, buttons); the factor applies to the first part only.
 
+// The start window's width on a screen wide enough for it (it is then 1280 x 800 pixels); the
+// screens over it are as wide. The question grid's wide blocks need at least this width.
+inline constexpr int kStartWindowWidth = 1280;
+
 // Pixels kept free on each side of the stage block and of the results list.
 inline constexpr int kSideMargin = 10;
 // Below this factor digits would no longer be legible; narrower windows keep it and overflow.

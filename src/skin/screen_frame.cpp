@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
+#include "design/colours.h"
+#include "design/template_regions.h"
 #include "platform/fonts.h"
 #include "platform/picture_area.h"
-#include "skin/colours.h"
 #include "skin/template_picture.h"
-#include "skin/template_regions.h"
 
 namespace tessarin {
 

@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
+#include "design/template_regions.h"
 #include "engine/number_format.h"
 #include "platform/fonts.h"
 #include "platform/picture_area.h"
 #include "skin/screen_frame.h"
 #include "skin/template_picture.h"
-#include "skin/template_regions.h"
 
 namespace tessarin {
 

@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "design/colours.h"
+#include "design/template_regions.h"
 #include "platform/fonts.h"
-#include "skin/colours.h"
 #include "skin/hand_pointer.h"
 #include "skin/skin_button_accessible.h"
 #include "skin/template_picture.h"
-#include "skin/template_regions.h"
 
 namespace tessarin {
 
@@ -104,7 +104,7 @@ void SkinButton::resizeEvent(QResizeEvent* event) {
 }
 
 void SkinButton::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) leftPressedHere_ = true;
+  leftClick_.press(*event);
   if (hoverFlag_ == 1) paintButton(*this, ButtonLook::Pressed, caption_);
 }
 
@@ -129,11 +129,7 @@ void SkinButton::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SkinButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const bool pressedHere = leftPressedHere_;
-  leftPressedHere_ = false;
-  // A click is a press and a release of the left button, both on the button.
-  if (pressedHere && rect().contains(event->position().toPoint())) click();
+  if (leftClick_.release(*event, *this)) click();
 }
 
 void SkinButton::click() {

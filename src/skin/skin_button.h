@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/left_click.h"
 #include "platform/picture_area.h"
 
 namespace tessarin {
@@ -81,7 +82,7 @@ class SkinButton : public PictureArea {
   QString caption_;
   double fontPoints_ = kInitialFontPoints;
   std::uint8_t hoverFlag_ = 0;
-  bool leftPressedHere_ = false;
+  LeftClick leftClick_;
   bool keyboardReachable_ = false;
 };
 

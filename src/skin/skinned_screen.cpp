@@ -1,8 +1,8 @@
 #include "skin/skinned_screen.h"
 
+#include "design/colours.h"
 #include "platform/fonts.h"
 #include "platform/owned_window.h"
-#include "skin/colours.h"
 #include "skin/screen_frame.h"
 
 namespace tessarin {

@@ -3,7 +3,7 @@
 #include <QResource>
 
 #include "assets/asset_names.h"
-#include "skin/template_regions.h"
+#include "design/template_regions.h"
 
 namespace tessarin {
 

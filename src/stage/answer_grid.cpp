@@ -3,11 +3,11 @@
 #include <cmath>
 #include <optional>
 
+#include "design/colours.h"
 #include "drill/stage_model.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "skin/colours.h"
 #include "stage/stage_window.h"
 
 namespace tessarin {

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "assets/asset_names.h"
+#include "design/colours.h"
 #include "drill/stage_model.h"
 #include "platform/cell_grid.h"
 #include "skin/asset_picture.h"
-#include "skin/colours.h"
 #include "skin/hand_pointer.h"
 #include "stage/stage_window.h"
 

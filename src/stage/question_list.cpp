@@ -1,10 +1,10 @@
 #include "stage/question_list.h"
 
+#include "design/colours.h"
 #include "drill/stage_model.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "skin/colours.h"
 #include "skin/hand_pointer.h"
 #include "stage/stage_window.h"
 

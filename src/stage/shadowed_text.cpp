@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "design/colours.h"
 #include "platform/picture_area.h"
-#include "skin/colours.h"
 
 namespace tessarin {
 

@@ -1,15 +1,15 @@
 #include "stage/stage_screen.h"
 
-#include "start/start_window.h"
+#include "settings/settings_choices.h"
 
 namespace tessarin {
 
-StageScreen::StageScreen(StartWindow& start, pugi::xml_document& stageDoc, TimeSource& time)
-    : start_(start), stageDoc_(stageDoc), time_(time) {}
+StageScreen::StageScreen(QWidget& owner, pugi::xml_document& stageDoc, TimeSource& time)
+    : owner_(owner), stageDoc_(stageDoc), time_(time) {}
 
-void StageScreen::open(const QRect& geometry) {
+void StageScreen::open(const QRect& geometry, const SettingsChoices& choices) {
   if (window_) window_->unload();
-  window_ = new StageWindow(model_, start_, stageDoc_, time_);
+  window_ = new StageWindow(model_, owner_, choices, stageDoc_, time_);
   connect(window_, &StageWindow::backToStart, this, &StageScreen::backToStart);
   connect(window_, &StageWindow::finished, this, &StageScreen::finished);
   window_->setGeometry(geometry);

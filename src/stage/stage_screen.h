@@ -8,10 +8,11 @@
 #include "stage/stage_window.h"
 
 class QRect;
+class QWidget;
 
 namespace tessarin {
 
-class StartWindow;
+struct SettingsChoices;
 class TimeSource;
 
 // The stage screen as the program knows it: one object for the whole run, whose window is made
@@ -19,16 +20,17 @@ class TimeSource;
 class StageScreen : public QObject {
   Q_OBJECT
  public:
-  // The stage windows stand over the start window, generate their questions into stageDoc and
-  // read every time from `time`.
-  StageScreen(StartWindow& start, pugi::xml_document& stageDoc, TimeSource& time);
+  // The stage windows stand over `owner` (the start window), generate their questions into
+  // stageDoc and read every time from `time`.
+  StageScreen(QWidget& owner, pugi::xml_document& stageDoc, TimeSource& time);
 
   StageModel& model() { return model_; }
   // The open stage window, null when none is open.
   StageWindow* window() const { return window_.data(); }
 
-  // Loads the stage window (its set-up), places it and shows it owned by the start window.
-  void open(const QRect& geometry);
+  // Loads the stage window (its set-up with the four stored choices), places it and shows it
+  // owned by the start window.
+  void open(const QRect& geometry, const SettingsChoices& choices);
 
  signals:
   // The stage was left without results; its window has unloaded.
@@ -37,7 +39,7 @@ class StageScreen : public QObject {
   void finished();
 
  private:
-  StartWindow& start_;
+  QWidget& owner_;
   pugi::xml_document& stageDoc_;
   TimeSource& time_;
   StageModel model_;

@@ -4,13 +4,13 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "design/colours.h"
 #include "dialogs/confirmation_box.h"
 #include "drill/stage_model.h"
 #include "drill/time_source.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
-#include "settings/settings_file.h"
-#include "skin/colours.h"
+#include "settings/settings_choices.h"
 #include "skin/screen_fit.h"
 #include "skin/screen_layout.h"
 #include "skin/skin_button.h"
@@ -21,7 +21,6 @@
 #include "stage/stage_accessibility.h"
 #include "stage/stage_clock.h"
 #include "stage/stage_ending.h"
-#include "start/start_window.h"
 
 namespace tessarin {
 
@@ -37,18 +36,19 @@ QTimer* makeTimer(QObject* parent, const char* name, int interval) {
 }
 }  // namespace
 
-StageWindow::StageWindow(StageModel& model, StartWindow& start, pugi::xml_document& stageDoc, TimeSource& time)
-    : SkinnedScreen(&start), model_(model), start_(start), time_(time) {
+StageWindow::StageWindow(StageModel& model, QWidget& owner, const SettingsChoices& choices,
+                         pugi::xml_document& stageDoc, TimeSource& time)
+    : SkinnedScreen(&owner), model_(model), time_(time) {
   setFocusPolicy(Qt::StrongFocus);
   createControls();
 
   // Set-up, in this order.
   btnBack_->clearHoverFlag();
   btnFinish_->clearHoverFlag();
-  model_.setUp(readSettings(start_.settingsDoc()), stageDoc);
+  model_.setUp(choices, stageDoc);
   // The screen is as wide as the start window it stands over.
   const int d = model_.dividendDigits();
-  layoutScale_ = stageFit(start_.width(), QuestionList::naturalWidth(d), AnswerGrid::naturalCellsWidth(d));
+  layoutScale_ = stageFit(owner.width(), QuestionList::naturalWidth(d), AnswerGrid::naturalCellsWidth(d));
   markers_->create(d);
   questionList_->setUp();
   listGridWidth_ = gTumSorular_->contentSize().width();
@@ -182,14 +182,10 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == picTime_ && event->type() == QEvent::Resize) {
     clock_->paintInitial();
   } else if (watched == picTime_ && event->type() == QEvent::MouseButtonPress) {
-    clockPressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    clockClick_.press(*static_cast<QMouseEvent*>(event));
   } else if (watched == picTime_ && event->type() == QEvent::MouseButtonRelease) {
-    // A left-button click on the clock, press and release on it, switches its mode once.
-    const auto* release = static_cast<QMouseEvent*>(event);
-    if (release->button() == Qt::LeftButton && clockPressed_ &&
-        picTime_->rect().contains(release->position().toPoint()))
-      model_.toggleClockMode();
-    if (release->button() == Qt::LeftButton) clockPressed_ = false;
+    // A click on the clock switches its mode once.
+    if (clockClick_.release(*static_cast<QMouseEvent*>(event), *picTime_)) model_.toggleClockMode();
   }
   return SkinnedScreen::eventFilter(watched, event);
 }

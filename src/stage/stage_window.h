@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "platform/left_click.h"
 #include "skin/skinned_screen.h"
 
 class QTimer;
@@ -21,8 +22,8 @@ class StageClock;
 class StageEnding;
 class StageModel;
 class Concentration;
-class StartWindow;
 class TimeSource;
+struct SettingsChoices;
 enum class StageChange;
 
 // frmTessarin_Main: the competition stage screen. One window per stage, over the start window
@@ -31,10 +32,12 @@ enum class StageChange;
 class StageWindow : public SkinnedScreen {
   Q_OBJECT
  public:
-  // Runs the stage set-up: the model reads the stored choices, chooses the stage time and
+  // Runs the stage set-up: the model takes the stored choices, chooses the stage time and
   // generates the ten questions into the stage document; then the markers, the question list and
-  // the answer grid are set up. Every timing reads `time`.
-  StageWindow(StageModel& model, StartWindow& start, pugi::xml_document& stageDoc, TimeSource& time);
+  // the answer grid are set up. The window stands over `owner` (the start window), as wide as it.
+  // Every timing reads `time`.
+  StageWindow(StageModel& model, QWidget& owner, const SettingsChoices& choices, pugi::xml_document& stageDoc,
+              TimeSource& time);
   ~StageWindow() override;
 
   StageModel& model() { return model_; }
@@ -98,13 +101,12 @@ class StageWindow : public SkinnedScreen {
  private:
   // How long a shown stage waits for its first activation before it starts anyway, in ms.
   static constexpr int kActivationGrace = 300;
-  bool clockPressed_ = false;  // the left button went down on the clock
+  LeftClick clockClick_;
 
   void createControls();
   void firstActivation();
 
   StageModel& model_;
-  StartWindow& start_;
   TimeSource& time_;
 
   PictureArea* picConcentration_ = nullptr;

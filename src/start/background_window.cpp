@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/colours.h"
 #include "platform/screen_info.h"
-#include "skin/colours.h"
 #include "start/start_window.h"
 
 namespace tessarin {

@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "design/template_regions.h"
 #include "skin/template_picture.h"
-#include "skin/template_regions.h"
 
 namespace tessarin {
 
@@ -92,16 +92,12 @@ void ControlStrip::mouseMoveEvent(QMouseEvent* event) {
 
 void ControlStrip::mousePressEvent(QMouseEvent* event) {
   // Any button shows the pressed look; only the left button makes a click.
-  if (event->button() == Qt::LeftButton) pressedHere_ = true;
+  leftClick_.press(*event);
   if (hoverArea_ != None) paintArea(hoverArea_, Pressed);
 }
 
 void ControlStrip::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const bool wasPressedHere = pressedHere_;
-  pressedHere_ = false;
-  // A click is a press and a release of the left button on the strip.
-  if (wasPressedHere && rect().contains(event->position().toPoint())) click();
+  if (leftClick_.release(*event, *this)) click();
 }
 
 void ControlStrip::click() {

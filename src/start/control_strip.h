@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "design/template_regions.h"
+#include "platform/left_click.h"
 #include "platform/picture_area.h"
-#include "skin/template_regions.h"
 
 namespace tessarin {
 
@@ -47,7 +48,7 @@ class ControlStrip : public PictureArea {
   void releaseCapture();
 
   std::uint8_t hoverArea_ = None;
-  bool pressedHere_ = false;
+  LeftClick leftClick_;
 };
 
 }  // namespace tessarin

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "design/colours.h"
 #include "platform/fonts.h"
 #include "platform/text_label.h"
-#include "skin/colours.h"
 
 namespace tessarin {
 

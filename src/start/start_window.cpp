@@ -10,16 +10,17 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
+#include "design/colours.h"
+#include "design/template_regions.h"
 #include "engine/number_format.h"
 #include "platform/fonts.h"
 #include "platform/screen_info.h"
 #include "platform/text_label.h"
 #include "settings/settings_file.h"
-#include "skin/colours.h"
 #include "skin/hand_pointer.h"
+#include "skin/screen_fit.h"
 #include "skin/screen_frame.h"
 #include "skin/template_picture.h"
-#include "skin/template_regions.h"
 #include "start/background_window.h"
 #include "start/control_strip.h"
 #include "start/settings_panel.h"
@@ -78,7 +79,7 @@ bool StartWindow::load() {
     // A 1280 x 800 window, centred in the work area so it does not hang off to one side; never
     // wider than the screen, so the control strip in its top-right corner stays within reach.
     const QRect work = ScreenInfo::workArea();
-    const int width = std::min(1280, screen.width());
+    const int width = std::min(kStartWindowWidth, screen.width());
     setGeometry(std::max(0, roundEven((work.width() - width) / 2.0 + work.left())),
                 std::max(0, roundEven((work.height() - 800) / 2.0 + work.top())), width, 800);
   }
@@ -176,7 +177,7 @@ void StartWindow::onStart() {
   if (stageActive_ != 0) return;
   stageActive_ = 1;
   storeSettings(settingsDoc_, picAyarlar_->currentChoices(), folder_);  // a failed write changes nothing shown
-  emit stageRequested(screenGeometry());
+  emit stageRequested(screenGeometry(), readSettings(settingsDoc_));
   temelYarismaEkraniCiz();
 }
 

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <vector>
 
+#include "settings/settings_choices.h"
 #include "skin/skinned_screen.h"
 
 class QLabel;
@@ -69,8 +70,8 @@ class StartWindow : public SkinnedScreen {
  signals:
   // The close button was used: every window is unloaded.
   void programEnded();
-  // "START": the choices are stored; the stage screen is to open at this geometry.
-  void stageRequested(const QRect& geometry);
+  // "START": the choices are stored; the stage screen is to open at this geometry with them.
+  void stageRequested(const QRect& geometry, const SettingsChoices& choices);
   // "HISTORY": the history screen is to open at this geometry, showing the chosen question type.
   void historyRequested(const QRect& geometry, int questionType);
 

@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "assets/asset_names.h"
+#include "design/colours.h"
+#include "design/template_regions.h"
 #include "engine/number_format.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "results/results_window.h"
 #include "skin/asset_picture.h"
-#include "skin/colours.h"
 #include "skin/skin_button.h"
 #include "skin/template_picture.h"
-#include "skin/template_regions.h"
 #include "stage/column_markers.h"
 #include "support/stage_fixture.h"
 #include "support/start_window_fixture.h"

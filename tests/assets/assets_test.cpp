@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "assets/asset_names.h"
-#include "src/skin/template_regions.h"
+#include "src/design/template_regions.h"
 
 using namespace tessarin;
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTreeView>
 
+#include "design/template_regions.h"
 #include "history/chart_scale.h"
 #include "history/history_chart.h"
 #include "history/history_window.h"
@@ -15,7 +16,6 @@
 #include "history_journal.h"
 #include "platform/cell_grid.h"
 #include "skin/skin_button.h"
-#include "skin/template_regions.h"
 #include "support/start_window_fixture.h"
 
 using namespace tessarin;

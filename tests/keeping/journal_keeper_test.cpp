@@ -43,6 +43,33 @@ TEST(JournalKeeper, AStageThatWaitedInMemoryCountsForTheBestItWasWrittenWith) {
   EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 5u);
 }
 
+TEST(JournalKeeper, WriteWaitingTriesTheStagesInMemoryOnceMore) {
+  test::TemporaryFolder folder;
+  JournalKeeper keeper(folder.journalFile(), {.busyTimeoutMilliseconds = 20});
+  ASSERT_TRUE(keeper.keep(stageScoring(2.0f, 1)).record.kept);
+  // Nothing waits: nothing is written twice, and the last stage's result stands.
+  EXPECT_TRUE(keeper.writeWaiting().kept);
+  EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 1u);
+
+  SqliteConnection other;  // another copy of the program, in the middle of writing
+  other.open(folder.journalFile());
+  other.execute("BEGIN IMMEDIATE");
+  ASSERT_FALSE(keeper.keep(stageScoring(5.0f, 2)).record.kept);
+  // Still locked: the stage keeps waiting, and the result says why.
+  const RecordResult stillLocked = keeper.writeWaiting();
+  EXPECT_FALSE(stillLocked.kept);
+  EXPECT_EQ(stillLocked.status.problem, JournalProblem::Locked);
+  EXPECT_EQ(keeper.journal().pendingStages(), 1u);
+  other.execute("COMMIT");
+
+  const RecordResult written = keeper.writeWaiting();
+  EXPECT_TRUE(written.kept);
+  EXPECT_TRUE(written.status.ok());
+  EXPECT_TRUE(keeper.lastRecord().kept);
+  EXPECT_EQ(keeper.journal().pendingStages(), 0u);
+  EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 2u);
+}
+
 TEST(JournalKeeper, OpensOnceInTheBackground) {
   test::TemporaryFolder folder;
   JournalKeeper keeper(folder.journalFile());

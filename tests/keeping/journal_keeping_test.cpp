@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QTreeView>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -247,6 +248,31 @@ class JournalKeepingTest : public QObject {
     QTRY_VERIFY(history.isNull() && results->isVisible());
     QVERIFY(clickSkinButton(results->btnFinish()));
     QVERIFY(waitFor([&] { return resultsOf(f) == nullptr && f.start().stageActive() == 0; }));
+  }
+
+  void theHistoryWritesAStageThatWaitedOnceTheJournalIsFree() {
+    StageFixture f;
+    ProgramFiles files = filesIn(f);
+    files.journalOptions.busyTimeoutMilliseconds = 50;
+    QVERIFY(Journal(files.journalFile).open().ok());
+    SqliteConnection other;  // another copy of the program, in the middle of writing
+    other.open(files.journalFile);
+    other.execute("BEGIN IMMEDIATE");
+    QVERIFY(playOneRight(f, files));
+    QVERIFY(!f.program->journalKeeper()->lastRecord().kept);
+    other.execute("COMMIT");  // the other copy is done
+
+    // Opening the history tries the waiting stage once more: it is written, the line is empty and
+    // the stage is listed.
+    ResultsWindow* results = resultsOf(f);
+    QVERIFY(clickSkinButton(results->btnHistory()));
+    QPointer<HistoryWindow> history = f.program->historyWindow();
+    QVERIFY(history);
+    QCOMPARE(history->lastStageLabel()->text(), QString());
+    QCOMPARE(f.program->journalKeeper()->journal().pendingStages(), std::size_t(0));
+    QCOMPARE(history->stageList()->model()->rowCount(), 1);
+    QVERIFY(clickSkinButton(history->btnFinish()));
+    QTRY_VERIFY(history.isNull() && results->isVisible());
   }
 
   void personalBestLine_data() {

@@ -6,11 +6,11 @@
 #include <QScreen>
 
 #include "assets/asset_names.h"
+#include "design/template_regions.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "results/results_window.h"
 #include "skin/skin_button.h"
-#include "skin/template_regions.h"
 #include "support/start_window_fixture.h"
 
 using namespace tessarin;

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "design/colours.h"
 #include "platform/fonts.h"
-#include "skin/colours.h"
 #include "stage/shadowed_text_picture.h"
 #include "support/stage_fixture.h"
 

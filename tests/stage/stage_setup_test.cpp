@@ -60,7 +60,8 @@ class StageSetupTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&f.start()));
     // Shown without being activated, as under a window manager that keeps the focus elsewhere.
     StageModel model;
-    auto* stage = new StageWindow(model, f.start(), f.program->stageDoc(), f.clock);
+    const SettingsChoices stored{.entryDirection = 1, .questionType = 0, .timer = 0, .concentrationTime = "3"};
+    auto* stage = new StageWindow(model, f.start(), stored, f.program->stageDoc(), f.clock);
     stage->setGeometry(f.start().x(), f.start().y() + 25, 1280, 775);
     stage->setAttribute(Qt::WA_ShowWithoutActivating);
     stage->show();

@@ -228,11 +228,19 @@ class StartWindowTest : public QObject {
     QCOMPARE(panel->concentrationTimeList()->currentText(), QStringLiteral("20"));
 
     QRect opened;
-    QObject::connect(f.window.get(), &StartWindow::stageRequested, [&](const QRect& g) { opened = g; });
+    SettingsChoices handedOver;
+    QObject::connect(f.window.get(), &StartWindow::stageRequested, [&](const QRect& g, const SettingsChoices& c) {
+      opened = g;
+      handedOver = c;
+    });
     QTest::mouseClick(panel->startButton(), Qt::LeftButton);
     QCOMPARE(f.window->stageActive(), std::int16_t(1));
     const QRect g = f.window->geometry();
     QCOMPARE(opened, QRect(g.x(), g.y() + 25, g.width(), g.height() - 25));
+    // The stage screen gets the four choices with the request: "right to left" is position 0,
+    // "10 / 5" is type 3, "No" is position 1, and the concentration time its own text.
+    const SettingsChoices expected{.entryDirection = 0, .questionType = 3, .timer = 1, .concentrationTime = "20"};
+    QVERIFY(handedOver == expected);
     const QString saved = readFile(f.settingsPath());
     QVERIFY2(saved.contains(QStringLiteral("set02=\"3\"")), qPrintable(saved));
     QVERIFY2(saved.contains(QStringLiteral("set04=\"20\"")), qPrintable(saved));

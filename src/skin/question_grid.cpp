@@ -1,15 +1,16 @@
-#include "results/results_list.h"
+#include "skin/question_grid.h"
 
 #include <QPixmap>
 #include <algorithm>
 
 #include "assets/asset_names.h"
+#include "design/colours.h"
 #include "engine/digit_strings.h"
 #include "engine/stage_document.h"
 #include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "skin/asset_picture.h"
-#include "skin/colours.h"
+#include "skin/screen_fit.h"
 
 namespace tessarin {
 
@@ -62,23 +63,28 @@ void drawBlock(CellGrid& g, int n) {
   g.setTextColor(CellRange(L + 8, N + 2), QColor(colours::wrongAnswer));
 }
 
-void showAnswer(CellGrid& g, int n, pugi::xml_node question, const QPixmap& checkMark) {
+void showAnswer(CellGrid& g, int n, const QuestionRow& question, const QPixmap& checkMark) {
   const CellRange cell(blockRow(n) + 8, blockColumn(n) + 2);
-  const std::string correct = attributeText(question, kCorrectAnswerAttribute);
-  const std::string answer = attributeText(question, kAnswerAttribute);
-  g.setText(CellRange(blockRow(n) + 6, blockColumn(n) + 2), wholeNumberText(correct));
-  if (answer == correct) {
+  g.setText(CellRange(blockRow(n) + 6, blockColumn(n) + 2), wholeNumberText(question.quotient));
+  if (question.right) {
     g.setText(cell, QStringLiteral(" "));
     g.setPicture(cell, checkMark);
-  } else if (!answer.empty()) {
-    g.setText(cell, wholeNumberText(answer));
+  } else if (!question.answer.empty()) {
+    g.setText(cell, wholeNumberText(question.answer));
   } else {
     g.setText(cell, QStringLiteral(" "));
   }
 }
+
+// The grid's width before any scaling: 1164 pixels wide, 1034 narrow.
+double naturalWidth(bool wide) {
+  double width = 0;
+  for (int c = 0; c < kSize; ++c) width += columnWidth(c, wide);
+  return width;
+}
 }  // namespace
 
-QString resultsItemName(const CellGrid& g, const CellRange& block, const QVariant& data) {
+QString questionGridItemName(const CellGrid& g, const CellRange& block, const QVariant& data) {
   const int column = block.left + 1;
   const QString answer = g.text(block.top + 7, column).trimmed();
   const QString said = !g.picture(block.top + 7, column).isNull() ? QStringLiteral("correct")
@@ -98,27 +104,25 @@ QString wholeNumberText(const std::string& text) {
   return QString::fromStdString(number.empty() ? std::string("0") : number);
 }
 
-double resultsListWidth(bool wide) {
-  double width = 0;
-  for (int c = 0; c < kSize; ++c) width += columnWidth(c, wide);
-  return width;
-}
-
-void fillResultsList(CellGrid& g, pugi::xml_node stageElement, bool wide, double scale) {
+void fillQuestionGrid(CellGrid& g, std::span<const QuestionRow> questions, int windowWidth) {
+  const bool wide = windowWidth >= kStartWindowWidth;
+  // On a narrow window the grid shrinks to stand whole in it.
+  const double scale = resultsFit(windowWidth, naturalWidth(wide));
   shape(g, wide, scale);
-  for (int n = 1; n <= kQuestionsPerStage; ++n) {
-    const pugi::xml_node q = questionElement(stageElement, n);
+  const int blocks = std::min(kQuestionsPerStage, static_cast<int>(questions.size()));
+  for (int n = 1; n <= blocks; ++n) {
+    const QuestionRow& q = questions[static_cast<std::size_t>(n - 1)];
     const int column = blockColumn(n) + 2;
-    g.setText(CellRange(blockRow(n) + 2, column), QString::fromStdString(attributeText(q, kDividendAttribute)));
-    g.setText(CellRange(blockRow(n) + 4, column), QString::fromStdString(attributeText(q, kDivisorAttribute)));
+    g.setText(CellRange(blockRow(n) + 2, column), QString::fromStdString(q.dividend));
+    g.setText(CellRange(blockRow(n) + 4, column), QString::fromStdString(q.divisor));
   }
   const QPixmap checkMark = assetPixmap(assets::checkMark, g.devicePixelRatioF());
-  for (int n = 1; n <= kQuestionsPerStage; ++n) {
+  for (int n = 1; n <= blocks; ++n) {
     drawBlock(g, n);
-    showAnswer(g, n, questionElement(stageElement, n), checkMark);
+    showAnswer(g, n, questions[static_cast<std::size_t>(n - 1)], checkMark);
     g.setData(CellRange(blockRow(n) + 1, blockColumn(n) + 1, blockRow(n) + 9, blockColumn(n) + 3), n);
   }
-  g.accessibleItemName = resultsItemName;
+  g.accessibleItemName = questionGridItemName;
   g.setText(CellRange(6, 0), QStringLiteral("QUESTION"));
   g.setText(CellRange(16, 0), QStringLiteral("QUESTION"));
   g.setText(CellRange(8, 0), QStringLiteral("ANSWER"));
