@@ -22,8 +22,14 @@
 #include "start/start_window.h"
 
 namespace {
-// Prints the memory lines of /proc/self/status.
+// Prints the memory lines of /proc/self/status; with PROBE_SMAPS set, copies /proc/self/smaps to
+// that file too (what each mapping holds resident, for bench/smaps_diff.py).
 void printMemory(const char* mode) {
+  if (const char* copy = std::getenv("PROBE_SMAPS")) {
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    QFile out(QString::fromLocal8Bit(copy));
+    if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(smaps.readAll());
+  }
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return;
   for (const QByteArray& line : status.readAll().split('\n')) {

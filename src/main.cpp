@@ -1,6 +1,7 @@
 // Tessarin: a drill for dividing large whole numbers mentally, run as a timed stage.
 #include <QApplication>
 #include <clocale>
+#include <utility>
 
 #include "platform/fonts.h"
 #include "platform/settings_place.h"
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   tessarin::registerFonts();
 
-  tessarin::Program program(tessarin::ProgramFiles{tessarin::settingsFolder(), tessarin::journalFile()});
+  tessarin::ProgramFiles files{tessarin::settingsFolder(), tessarin::journalFile()};
+  files.journalOptions.leftBehind = tessarin::journalLeftBehind();
+  tessarin::Program program(std::move(files));
   if (!program.start()) return 0;
   return app.exec();
 }

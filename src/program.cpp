@@ -84,6 +84,7 @@ void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow
   // that went.
   HistoryContext context{.journal = keeper_ ? &keeper_->journal() : nullptr,
                          .lastRecord = keeper_ ? keeper_->writeWaiting() : RecordResult{},
+                         .journalLine = keeper_ ? QString::fromStdString(keeper_->noticeLine()) : QString(),
                          .questionType = questionType,
                          .today = LocalDate{today.year(), today.month(), today.day()},
                          .chooseExportPath = chooseExportPath_};
@@ -108,6 +109,7 @@ void Program::keepStage() {
   if (keeper_->keep(stage).personalBest) {
     results_->showPersonalBest(QString::fromStdString(personalBestLine(stage.figures.questionType)));
   }
+  results_->showJournalLine(QString::fromStdString(keeper_->noticeLine()));
 }
 
 }  // namespace tessarin

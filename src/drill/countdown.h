@@ -24,6 +24,11 @@ class Countdown {
   void tick(double reading);
   // Gives up a pending or counting countdown.
   void stop();
+  // While counting: the earliest reading at which a tick can change the text or end the
+  // countdown; every tick before it changes nothing. The number n needs the remaining time, in
+  // hundredths, at n - 0.5 or below (n - 0.51 for an even n, which keeps a half), so none comes
+  // while more than n - 0.495 remain; the end needs it at zero, so none while more than 0.005.
+  double quietUntil() const;
 
   State state() const { return state_; }
   bool counting() const { return state_ == State::Counting; }
@@ -35,6 +40,7 @@ class Countdown {
   int seconds_ = 0;
   double start_ = 0.0;
   State state_ = State::Pending;
+  int shown_ = 0;  // the whole seconds the text shows
   std::string text_;
 };
 

@@ -1,6 +1,7 @@
 #include "drill/stage_model.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "engine/number_format.h"
 #include "engine/question_generator.h"
@@ -17,19 +18,24 @@ int concentrationSeconds(const std::string& text) {
 }  // namespace
 
 void StageModel::setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc) {
-  prepare(choices);
-  stageElement_ = generateQuestions(stageDoc, questionType_, stageTime());
+  setUp(choices, stageDoc, freshStageCode(choices.questionType));
 }
 
 void StageModel::setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc, std::uint64_t seed) {
-  prepare(choices);
-  stageElement_ = generateQuestions(stageDoc, questionType_, stageTime(), seed);
+  if (seed >= kStageSeedCount) throw std::out_of_range("a stage seed is below 31^6");
+  setUp(choices, stageDoc, StageCode{choices.questionType, static_cast<std::uint32_t>(seed)});
 }
 
-void StageModel::prepare(const SettingsChoices& choices) {
+void StageModel::setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc, const StageCode& code) {
+  prepare(choices, code.questionType);
+  stageElement_ = generateStage(stageDoc, code);
+  code_ = code;
+}
+
+void StageModel::prepare(const SettingsChoices& choices, int questionType) {
   phase_ = StagePhase::SettingUp;
   rightToLeft_ = typesRightToLeft(choices.entryDirection);
-  questionType_ = choices.questionType;
+  questionType_ = questionType;
   timerEnabled_ = choices.timer == 0;
   countdown_.reset(concentrationSeconds(choices.concentrationTime));
   timer_.reset(stageTimeForType(questionType_), timerEnabled_);

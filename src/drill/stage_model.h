@@ -11,6 +11,7 @@
 #include "drill/ending_rules.h"
 #include "drill/marker_row.h"
 #include "drill/stage_timer.h"
+#include "engine/stage_code.h"
 #include "facts/drill_facts.h"
 #include "settings/settings_choices.h"
 
@@ -45,9 +46,14 @@ class StageModel {
  public:
   // The set-up: reads the four choices, chooses the stage time, generates the ten questions into
   // stageDoc (made by createStageDocument), and prepares the cells, markers, countdown and clock.
+  // The questions are those of a fresh stage code of the chosen type (freshStageCode).
   void setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc);
-  // The same with a given seed for the questions.
+  // The same with a given seed for the chosen type. Throws std::out_of_range for a seed of
+  // kStageSeedCount or more (it would have no code).
   void setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc, std::uint64_t seed);
+  // The stage a code names: the question type is the code's, whatever the choices say; the
+  // direction, the clock and the concentration time come from the choices.
+  void setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc, const StageCode& code);
   // The first activation: question 1 is shown and the countdown starts at `now`. Only once per
   // set-up; false (and nothing done) otherwise.
   bool firstActivation(double now);
@@ -55,6 +61,8 @@ class StageModel {
   StagePhase phase() const { return phase_; }
   bool settingUp() const { return phase_ == StagePhase::SettingUp; }
   int questionType() const { return questionType_; }
+  // The code of the stage set up last (formatStageCode gives its text).
+  const StageCode& stageCode() const { return code_; }
   int dividendDigits() const { return tessarin::dividendDigits(questionType_); }
   bool rightToLeft() const { return rightToLeft_; }
   bool timerEnabled() const { return timerEnabled_; }
@@ -119,7 +127,7 @@ class StageModel {
   void leave();
 
  private:
-  void prepare(const SettingsChoices& choices);
+  void prepare(const SettingsChoices& choices, int questionType);
   static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
   bool acceptsKeys() const { return phase_ == StagePhase::Concentration || phase_ == StagePhase::Answering; }
   void showQuestion(int n);
@@ -128,6 +136,7 @@ class StageModel {
 
   StagePhase phase_ = StagePhase::SettingUp;
   int questionType_ = 0;
+  StageCode code_;
   bool rightToLeft_ = false;
   bool timerEnabled_ = false;
   pugi::xml_node stageElement_;

@@ -1,5 +1,8 @@
 #include "history/figures_grid.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "design/colours.h"
 #include "facts/drill_facts.h"
 #include "history/history_text.h"
@@ -10,6 +13,8 @@ namespace tessarin {
 
 namespace {
 const QString kNone = QStringLiteral("-");
+constexpr int kGridWidth = 315;  // the columns' widths at their narrowest: 162, 65, 80, 8
+constexpr int kGap = 12;         // at least this much between two right-aligned texts
 
 struct Row {
   QString label;
@@ -48,6 +53,18 @@ void fillFiguresGrid(CellGrid& g, const HistoryFigures& f, NumberFormat format) 
        QStringLiteral("%1 / %2").arg(f.answersRight).arg(f.answersGiven)},
       {QStringLiteral("STAGES THIS WEEK"), QString::number(f.stagesThisWeek), QString()},
   };
+  // Every figure whole: the value and detail columns as wide as their widest text and a gap, the
+  // labels' column gives up what they take ("92.5 %" and "425004 / 474834" never run together).
+  const QFontMetrics metrics(g.font());
+  int valueWidth = 65;
+  int detailWidth = 80;
+  for (const Row& row : rows) {
+    valueWidth = std::max(valueWidth, metrics.horizontalAdvance(row.value) + kGap);
+    detailWidth = std::max(detailWidth, metrics.horizontalAdvance(row.detail) + kGap);
+  }
+  g.setColumnWidth(0, kGridWidth - 8 - valueWidth - detailWidth);
+  g.setColumnWidth(1, valueWidth);
+  g.setColumnWidth(2, detailWidth);
   for (int r = 0; r < 6; ++r) {
     const Row& row = rows[r];
     g.setText(CellRange(r, 0), row.label + QStringLiteral(" :"));

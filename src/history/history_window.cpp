@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSaveFile>
 #include <QTreeView>
+#include <algorithm>
 
 #include "design/colours.h"
 #include "engine/number_format.h"
@@ -117,7 +118,10 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   setTabOrder(gStage_, btnExport_);
   setTabOrder(btnExport_, btnFinish_);
 
-  recordLine_ = QString::fromStdString(lastStageLine(context_.lastRecord.status));
+  // The keeper's line about the journal when it has one (a file moved aside, a journal only read),
+  // else the line about the last stage.
+  recordLine_ = !context_.journalLine.isEmpty() ? context_.journalLine
+                                                : QString::fromStdString(lastStageLine(context_.lastRecord.status));
 
   const int type = context_.questionType >= 0 && context_.questionType < cmbType_->count() ? context_.questionType : 0;
   cmbType_->setCurrentIndex(type);
@@ -145,11 +149,25 @@ void HistoryWindow::showType(int questionType) {
   const NumberFormat format = userNumberFormat();
   fillFiguresGrid(*gFigures_, view.figures, format);
   chart_->setHistory(std::move(view.chart), format);
+  // The score column as wide as the widest score (whole digits and three decimals), taken from the
+  // date column, so that "11.321" is never cut to "11.3…".
+  double highest = 0.0;
+  for (const StageSummary& stage : view.stages) highest = std::max(highest, static_cast<double>(stage.figures.score));
+  const QString widest = QString(QString::number(static_cast<long long>(highest)).size(), QLatin1Char('8')) +
+                         QString::fromStdString(formatFixed(0.888, 3, format)).mid(1);
+  const int scoreWidth = std::max(50, stageList_->fontMetrics().horizontalAdvance(widest) + 14);
+  stageList_->setColumnWidth(StageListModel::ScoreColumn, scoreWidth);
+  stageList_->setColumnWidth(StageListModel::DateColumn, 128 - (scoreWidth - 50));
   model_->setStages(std::move(view.stages), format);
   QString line = recordLine_;
   if (line.isEmpty() && !view.status.ok())
     line = QStringLiteral("The journal could not be read: ") +
            QString::fromStdString(problemText(view.status.problem)) + QLatin1Char('.');
+  if (view.unreadable > 0) {
+    if (!line.isEmpty()) line += QLatin1Char(' ');
+    line += view.unreadable == 1 ? QStringLiteral("1 stage could not be read and is left out.")
+                                 : QStringLiteral("%1 stages could not be read and are left out.").arg(view.unreadable);
+  }
   showMessage(line);
   if (model_->rowCount() > 0) {
     stageList_->setCurrentIndex(model_->index(0, 0));
@@ -208,20 +226,30 @@ void HistoryWindow::exportJournal() {
   if (!context_.journal) return;
   const QString path = context_.chooseExportPath(*this);
   if (path.isEmpty()) return;
-  const std::vector<StageRecord> stages = context_.journal->allStages();
+  // A stage at a time: the memory an export needs does not grow with the journal.
+  QSaveFile file(path);
+  std::size_t number = 0;
+  bool written = file.open(QIODevice::WriteOnly);
+  const std::string_view header = journalCsvHeader();
+  written =
+      written && file.write(header.data(), static_cast<qint64>(header.size())) == static_cast<qint64>(header.size());
+  const std::size_t count =
+      !written ? 0 : context_.journal->forEachStage([&](const StageRecord& stage, const QuestionsPresent& present) {
+        const std::string rows = journalCsvRows(++number, stage, present);
+        written = file.write(rows.data(), static_cast<qint64>(rows.size())) == static_cast<qint64>(rows.size());
+        return written;
+      });
   if (!context_.journal->readStatus().ok()) {
+    file.cancelWriting();
     showMessage(QStringLiteral("The journal could not be read: ") +
                 QString::fromStdString(problemText(context_.journal->readStatus().problem)) + QLatin1Char('.'));
     return;
   }
-  const std::string csv = journalCsv(stages);
-  QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-                       file.commit();
-  const QString exported = stages.size() == 1
-                               ? QStringLiteral("1 stage exported to %1.").arg(path)
-                               : QStringLiteral("%1 stages exported to %2.").arg(stages.size()).arg(path);
+  written = written && file.commit();
+  QString exported = count == 1 ? QStringLiteral("1 stage exported to %1.").arg(path)
+                                : QStringLiteral("%1 stages exported to %2.").arg(count).arg(path);
+  if (const std::size_t left = context_.journal->unreadableStages(); left > 0)
+    exported += QStringLiteral(" %1 could not be read and are left out.").arg(left);
   showMessage(written ? exported : QStringLiteral("The export could not be written: %1.").arg(file.errorString()));
 }
 

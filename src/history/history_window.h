@@ -26,6 +26,9 @@ struct HistoryContext {
   // What became of the last stage handed to the journal (after the stages waiting in memory were
   // tried once more): a stage that was not kept gets one line.
   RecordResult lastRecord;
+  // The line about the journal as its keeper tells it (a file moved aside at the start, a journal
+  // only read); when not empty it stands instead of the line made from lastRecord.
+  QString journalLine = {};
   int questionType = 0;  // shown first
   LocalDate today;       // for the stages this week
   // Asks where the export goes; an empty answer cancels it. Unset: the standard file dialog.

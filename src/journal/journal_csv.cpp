@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -22,6 +23,7 @@ std::size_t utf8SequenceLength(std::string_view text) {
   std::size_t length = 0;
   unsigned char low = 0x80;
   unsigned char high = 0xBF;
+  if (lead == 0) return 0;  // a NUL byte never reaches the file
   if (lead < 0x80) return 1;
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
@@ -83,17 +85,21 @@ void appendText(std::string& row, std::string_view text) {
   appendField(row, safe);
 }
 
-// The shortest fixed-point decimal that reads back to the value, with ".".
+// The shortest fixed-point decimal that reads back to the value, with "."; empty for a value that
+// is not finite or does not fit (the journal's checks keep such values from coming this far).
 template <typename Number>
 std::string decimal(Number value) {
-  std::array<char, 64> text{};
+  if (!std::isfinite(value)) return {};
+  std::array<char, 400> text{};  // the longest double in fixed notation is 309 digits and more
   const auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (result.ec != std::errc()) return {};
   return std::string(text.data(), result.ptr);
 }
 
 std::string whole(long long value) {
   std::array<char, 24> text{};
   const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc()) return {};
   return std::string(text.data(), result.ptr);
 }
 
@@ -117,23 +123,34 @@ std::string stageColumns(std::size_t number, const StageFigures& figures) {
 
 }  // namespace
 
+std::string_view journalCsvHeader() { return kHeader; }
+
+std::string journalCsvRows(std::size_t number, const StageRecord& stage, const QuestionsPresent& present) {
+  const std::string columns = stageColumns(number, stage.figures);
+  std::string rows;
+  for (std::size_t q = 0; q < stage.questions.size(); ++q) {
+    if (!present[q]) continue;
+    const QuestionRecord& question = stage.questions[q];
+    rows += columns;
+    rows += whole(static_cast<long long>(q) + 1) + ",";
+    for (const std::string* text : {&question.dividend, &question.divisor, &question.quotient, &question.answer}) {
+      appendText(rows, *text);
+      rows += ',';
+    }
+    rows += std::string(yesNo(question.right)) + ",";
+    if (question.answerChangedAt) rows += decimal(*question.answerChangedAt);
+    rows += "\r\n";
+  }
+  // A stage whose questions are lost keeps its own row, the question's columns empty.
+  if (rows.empty()) rows = columns + ",,,,,,,\r\n";
+  return rows;
+}
+
 std::string journalCsv(std::span<const StageRecord> stages) {
   std::string csv(kHeader);
-  for (std::size_t s = 0; s < stages.size(); ++s) {
-    const std::string columns = stageColumns(s + 1, stages[s].figures);
-    for (std::size_t q = 0; q < stages[s].questions.size(); ++q) {
-      const QuestionRecord& question = stages[s].questions[q];
-      csv += columns;
-      csv += whole(static_cast<long long>(q) + 1) + ",";
-      for (const std::string* text : {&question.dividend, &question.divisor, &question.quotient, &question.answer}) {
-        appendText(csv, *text);
-        csv += ',';
-      }
-      csv += std::string(yesNo(question.right)) + ",";
-      if (question.answerChangedAt) csv += decimal(*question.answerChangedAt);
-      csv += "\r\n";
-    }
-  }
+  QuestionsPresent all{};
+  all.fill(true);
+  for (std::size_t s = 0; s < stages.size(); ++s) csv += journalCsvRows(s + 1, stages[s], all);
   return csv;
 }
 

@@ -16,7 +16,8 @@
 // - A field holding a comma, a double quote, CR or LF is quoted, its quotes doubled. A text field
 //   read from the file that starts with "=", "+", "-", "@", tab or CR (which a spreadsheet would
 //   run as a formula; the journal itself never writes one) gets a leading "'". Bytes that are not
-//   UTF-8 become U+FFFD.
+//   UTF-8, and NUL bytes, become U+FFFD.
+// - A number that is not finite (which the journal never hands over) is written as an empty field.
 
 #include <span>
 #include <string>
@@ -26,6 +27,12 @@
 
 namespace tessarin {
 
+// The header row, CR LF included.
+std::string_view journalCsvHeader();
+// The rows of one stage, numbered `number` in the export: one per question the file held of it,
+// or one with empty question columns when it held none. Written one stage at a time, an export
+// needs the same memory whatever the journal's size.
+std::string journalCsvRows(std::size_t number, const StageRecord& stage, const QuestionsPresent& present);
 // The bytes of the export of the given stages, in the given order (oldest first as read).
 std::string journalCsv(std::span<const StageRecord> stages);
 

@@ -10,6 +10,7 @@ HistoryView loadHistory(Journal& journal, int questionType, LocalDate today) {
   HistoryView view;
   std::vector<StageSummary> oldestFirst = journal.stagesOfType(questionType);
   view.status = journal.readStatus();
+  view.unreadable = journal.unreadableStages();
   std::reverse(oldestFirst.begin(), oldestFirst.end());
   const std::vector<std::optional<double>> averages = movingAverage(oldestFirst, kAverageWindow);
   const std::vector<bool> bests = personalBests(oldestFirst);

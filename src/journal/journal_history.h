@@ -25,7 +25,8 @@ struct HistoryView {
   std::vector<StageSummary> stages;  // newest first, for the list
   std::vector<ChartPoint> chart;     // oldest first
   HistoryFigures figures;
-  JournalStatus status;  // why the journal could not be read, if it could not
+  JournalStatus status;        // why the journal could not be read, if it could not
+  std::size_t unreadable = 0;  // stages left out: a value the program could not have written
 };
 
 // The history of one question type; `today` is the local date now (for the stages this week).

@@ -49,7 +49,43 @@ constexpr std::array<const char*, kJournalSchemaVersion> kMigrations = {
         (SELECT count(*) FROM questions WHERE questions.stage_id = stages.id AND questions.answer <> '');
       CREATE INDEX stages_by_type ON stages (question_type, recorded_utc, id);
     )sql",
+    // 2 -> 3: each stage's own key, so that a stage kept twice (a crash between writing it and
+    // removing its pending file) is written once; stages kept before have none. The index behind
+    // a type's best score, read for every stage kept.
+    R"sql(
+      ALTER TABLE stages ADD COLUMN stage_key TEXT;
+      CREATE UNIQUE INDEX stages_by_key ON stages (stage_key);
+      CREATE INDEX stages_by_score ON stages (question_type, score);
+    )sql",
 };
+
+// The file's tables with their columns, and its indexes with theirs, in one text: what the schema
+// is, whatever words made it. Triggers and views show as such and never match.
+constexpr const char* kSchemaShape = R"sql(
+  SELECT group_concat(shape, ';') FROM (
+    SELECT m.type || ' ' || m.name || ' ' || m.tbl_name || ' ' ||
+           coalesce((SELECT group_concat(c.name || ':' || c.type || ':' || c."notnull" || ':' ||
+                                         coalesce(c.dflt_value, '') || ':' || c.pk, ',')
+                     FROM pragma_table_xinfo(m.name) AS c WHERE m.type = 'table'), '') ||
+           coalesce((SELECT group_concat(i.name || ':' || i.seqno, ',')
+                     FROM pragma_index_info(m.name) AS i WHERE m.type = 'index'), '') AS shape
+    FROM sqlite_schema AS m ORDER BY m.type, m.name))sql";
+
+std::string schemaShape(SqliteConnection& connection) { return connection.textOf(kSchemaShape); }
+
+void runMigrations(SqliteConnection& connection, std::int64_t from, std::int64_t to) {
+  for (std::int64_t step = from < 0 ? 0 : from; step < to; ++step) {
+    connection.execute(kMigrations[static_cast<std::size_t>(step)]);
+  }
+}
+
+// The shape of a journal of `version`, as the migrations make it in memory.
+std::string expectedShape(std::int64_t version) {
+  SqliteConnection model;
+  model.open(":memory:");
+  runMigrations(model, 0, version);
+  return schemaShape(model);
+}
 
 }  // namespace
 
@@ -66,17 +102,29 @@ SchemaState migrateJournal(SqliteConnection& connection) {
       connection.execute("ROLLBACK");
       return SchemaState::Newer;
     }
-    for (std::int64_t step = version < 0 ? 0 : version; step < kJournalSchemaVersion; ++step) {
-      connection.execute(kMigrations[static_cast<std::size_t>(step)]);
-    }
-    // PRAGMA takes no parameters; the version is the program's own constant.
+    runMigrations(connection, version, kJournalSchemaVersion);
+    // PRAGMA takes no parameters; version and id are the program's own constants.
     connection.execute(("PRAGMA user_version = " + std::to_string(kJournalSchemaVersion)).c_str());
+    connection.execute(("PRAGMA application_id = " + std::to_string(kJournalApplicationId)).c_str());
     connection.execute("COMMIT");
   } catch (...) {
     connection.rollbackQuietly();
     throw;
   }
   return SchemaState::Current;
+}
+
+FileKind journalFileKind(SqliteConnection& connection) {
+  const std::int64_t id = connection.integerOf("PRAGMA application_id");
+  const std::int64_t version = connection.integerOf("PRAGMA user_version");
+  const bool empty = connection.integerOf("SELECT count(*) FROM sqlite_schema") == 0;
+  if (id == 0 && version == 0 && empty) return FileKind::New;
+  if (id != 0 && id != kJournalApplicationId) return FileKind::Foreign;
+  if (version > kJournalSchemaVersion) return id == kJournalApplicationId ? FileKind::Newer : FileKind::Foreign;
+  if (version < 1) return FileKind::Foreign;
+  // The first versions carried no application id; from this one on a journal always does.
+  if (id == 0 && version == kJournalSchemaVersion) return FileKind::Foreign;
+  return schemaShape(connection) == expectedShape(version) ? FileKind::Own : FileKind::Foreign;
 }
 
 }  // namespace tessarin

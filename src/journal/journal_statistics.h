@@ -30,8 +30,8 @@ struct HistoryFigures {
   std::optional<DatedFigure> bestTimeWithTenCorrect;  // the shortest used time of a stage with ten right
   std::optional<double> averageOfLast5;               // of kAverageWindow; nothing with fewer stages
   std::optional<double> averageOfLast12;              // nothing with fewer than 12 stages
-  int answersRight = 0;
-  int answersGiven = 0;
+  std::int64_t answersRight = 0;                      // 64 bits: no journal's sums overflow
+  std::int64_t answersGiven = 0;
   std::optional<double> accuracy;  // answersRight / answersGiven; nothing while no answer was given
   int stagesThisWeek = 0;
   bool operator==(const HistoryFigures&) const = default;

@@ -28,6 +28,9 @@ JournalStatus statusOf(const SqliteFailure& failure) {
     case SQLITE_CONSTRAINT:
       status.problem = JournalProblem::Invalid;
       break;
+    case SQLITE_INTERRUPT:
+      status.problem = JournalProblem::TooSlow;
+      break;
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
     case SQLITE_PERM: {
@@ -66,18 +69,58 @@ std::string problemText(JournalProblem problem) {
       return "the journal was written by a newer version of Tessarin";
     case JournalProblem::Invalid:
       return "its figures are not valid";
+    case JournalProblem::Foreign:
+      return "the file at the journal's place is not a Tessarin journal and could not be moved aside";
+    case JournalProblem::TooSlow:
+      return "the journal took too long to answer";
     case JournalProblem::WriteFailed:
       return "writing the journal failed";
   }
   return "";
 }
 
-std::string lastStageLine(const JournalStatus& status) {
-  if (!status.ok()) return "The last stage could not be kept: " + problemText(status.problem) + ".";
-  if (!status.movedAside.empty()) {
-    return "A damaged journal was moved aside as " + status.movedAside.filename().string() + "; a new one was started.";
+namespace {
+
+std::string movedAsideText(const JournalStatus& status) {
+  std::string text = status.asideReason == AsideReason::Damaged
+                         ? "A damaged journal was moved aside as "
+                         : "The file at the journal's place was not a Tessarin journal; it was moved aside as ";
+  text += status.movedAside.filename().string();
+  text += status.asideReason == AsideReason::Damaged ? "; a new one was started" : " and a new journal started";
+  if (status.salvaged > 0) {
+    text += status.salvaged == 1 ? ", 1 stage saved from it"
+                                 : ", " + std::to_string(status.salvaged) + " stages saved from it";
   }
-  return "";
+  return text + ".";
+}
+
+}  // namespace
+
+std::string lastStageLine(const JournalStatus& status) {
+  std::string line;
+  if (!status.movedAside.empty()) line = movedAsideText(status);
+  if (status.ok()) return line;
+  if (!line.empty()) line += ' ';
+  line += "The last stage could not be kept: " + problemText(status.problem) + ".";
+  if (status.file.empty() || status.problem == JournalProblem::Invalid) return line;
+  line += " It waits in ";
+  line += status.pendingFile.empty() ? std::string("memory") : status.pendingFile.filename().string();
+  line += " until " + status.file.string() + " can take it.";
+  return line;
+}
+
+}  // namespace tessarin
+
+namespace tessarin {
+
+std::string journalOpenLine(const JournalStatus& status) {
+  std::string line;
+  if (!status.movedAside.empty()) line = movedAsideText(status);
+  if (status.ok()) return line;
+  if (!line.empty()) line += ' ';
+  line += "The journal cannot be written: " + problemText(status.problem);
+  if (!status.file.empty()) line += " (" + status.file.string() + ")";
+  return line + "; new stages wait beside it.";
 }
 
 }  // namespace tessarin

@@ -6,9 +6,25 @@ namespace tessarin {
 
 SqliteConnection::~SqliteConnection() { close(); }
 
-void SqliteConnection::open(const std::filesystem::path& file) {
+namespace {
+// How many virtual machine steps run between two looks at the deadline: well under a millisecond.
+constexpr int kProgressSteps = 1000;
+}  // namespace
+
+int SqliteConnection::progress(void* connection) {
+  const auto* self = static_cast<const SqliteConnection*>(connection);
+  return self->stopped_.load() || std::chrono::steady_clock::now() > self->deadline_ ? 1 : 0;
+}
+
+void SqliteConnection::open(const std::filesystem::path& file, Mode mode) {
   close();
-  const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  sqlite3* db = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  {
+    const std::lock_guard<std::mutex> lock(handleLock_);
+    db_ = db;
+  }
   if (code != SQLITE_OK) {
     SqliteFailure failure{db_ != nullptr ? sqlite3_extended_errcode(db_) : code,
                           db_ != nullptr ? sqlite3_system_errno(db_) : 0,
@@ -17,13 +33,28 @@ void SqliteConnection::open(const std::filesystem::path& file) {
     throw failure;
   }
   sqlite3_extended_result_codes(db_, 1);
+  // Nothing in the file runs as code of the program's: before the first statement reads it.
+  for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_TRUSTED_SCHEMA,
+                           SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION}) {
+    sqlite3_db_config(db_, option, 0, nullptr);
+  }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_progress_handler(db_, kProgressSteps, &SqliteConnection::progress, this);
 }
 
 void SqliteConnection::close() {
   if (db_ == nullptr) return;
   // Statements are owned by the journal and finalised before it closes the connection.
+  const std::lock_guard<std::mutex> lock(handleLock_);
   sqlite3_close_v2(db_);
   db_ = nullptr;
+}
+
+void SqliteConnection::stop() {
+  stopped_.store(true);
+  // The whole-file check runs as one step of the virtual machine, which only an interrupt stops.
+  const std::lock_guard<std::mutex> lock(handleLock_);
+  if (db_ != nullptr) sqlite3_interrupt(db_);
 }
 
 bool SqliteConnection::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
@@ -121,5 +152,18 @@ std::optional<double> SqliteStatement::optionalReal(int column) const {
   if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
   return real(column);
 }
+
+std::optional<std::int64_t> SqliteStatement::integerIf(int column) const {
+  if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER) return std::nullopt;
+  return integer(column);
+}
+
+std::optional<double> SqliteStatement::realIf(int column) const {
+  const int type = sqlite3_column_type(statement_, column);
+  if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return std::nullopt;
+  return real(column);
+}
+
+bool SqliteStatement::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
 }  // namespace tessarin

@@ -3,8 +3,11 @@
 // SqliteFailure, which the journal catches at its edge; values only ever reach SQL through
 // bound parameters.
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,22 +27,32 @@ struct SqliteFailure {
 
 class SqliteStatement;
 
+// Every connection is opened defensively, whatever the file holds: no trigger or view runs, no
+// function of the schema is trusted, no extension is loaded, the file's schema cannot be written
+// directly, and a statement stops with SQLITE_INTERRUPT past the deadline or once stop() is asked.
 class SqliteConnection {
  public:
+  enum class Mode { ReadWrite, ReadOnly };
+
   SqliteConnection() = default;
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-  // Opens (creating when missing) the file for reading and writing; SQLite falls back to
-  // reading only when the file cannot be written.
-  void open(const std::filesystem::path& file);
+  // Opens the file. ReadWrite creates it when missing, and SQLite falls back to reading only
+  // when the file cannot be written; ReadOnly never writes it.
+  void open(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
   void close();
   bool isOpen() const { return db_ != nullptr; }
   // Whether the connection can only read.
   bool readOnly() const;
 
   void setBusyTimeout(int milliseconds);
+  // Statements from now on stop at `deadline` (none when it is the time_point's maximum).
+  void setDeadline(std::chrono::steady_clock::time_point deadline) { deadline_ = deadline; }
+  // Stops the statement running now and every later one until allow(); safe from any thread.
+  void stop();
+  void allow() { stopped_.store(false); }
   // Runs SQL text that takes no values (schema, pragmas, transaction control).
   void execute(const char* sql);
   // The first column of the first row of a statement that takes no values.
@@ -53,7 +66,12 @@ class SqliteConnection {
   [[noreturn]] void fail(int code) const;
 
  private:
+  static int progress(void* connection);
+
   sqlite3* db_ = nullptr;
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+  std::atomic<bool> stopped_{false};
+  std::mutex handleLock_;  // stop() from another thread reaches the handle only while it is valid
 };
 
 // A prepared statement, reset and reused between runs.
@@ -82,6 +100,11 @@ class SqliteStatement {
   double real(int column) const;
   std::string text(int column) const;
   std::optional<double> optionalReal(int column) const;
+  // The value only when the column holds a whole number (or, for realIf, any number): text, a
+  // blob or NULL in a number column is never taken for 0.
+  std::optional<std::int64_t> integerIf(int column) const;
+  std::optional<double> realIf(int column) const;
+  bool isNull(int column) const;
 
  private:
   SqliteConnection& connection_;

@@ -52,6 +52,9 @@ struct StageRecord {
   bool operator==(const StageRecord&) const = default;
 };
 
+// Which of a stage's ten questions a file held (a stage read back may have lost some).
+using QuestionsPresent = std::array<bool, kQuestionsPerStage>;
+
 // A stage as the history lists it: its figures without the questions.
 struct StageSummary {
   std::int64_t id = 0;  // the journal's number for the stage, to load its questions

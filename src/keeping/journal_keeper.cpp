@@ -19,11 +19,18 @@ constexpr std::chrono::milliseconds kOpenDelay(100);
 JournalKeeper::JournalKeeper(std::filesystem::path file, JournalOptions options)
     : file_(file),
       busyTimeout_(std::chrono::milliseconds(options.busyTimeoutMilliseconds)),
+      pendingFiles_(file, options.spareFolder),
       journal_(std::move(file), std::move(options)) {}
 
 JournalKeeper::~JournalKeeper() {
   if (watched_) watched_->removeEventFilter(this);
-  if (opening_.valid()) opening_.wait();
+  if (opening_.valid()) {
+    journal_.interrupt();
+    opening_.wait();
+    journal_.allowAgain();
+    backgroundStatus_ = opening_.get();
+  }
+  if (!waiting_.empty() || journal_.pendingStages() > 0) keepWaiting();
 }
 
 void JournalKeeper::openAfterFirstPaint(QWidget& window) {
@@ -70,31 +77,48 @@ bool JournalKeeper::settle(std::chrono::milliseconds limit) {
 }
 
 void JournalKeeper::keepWaiting() {
-  for (const StageRecord& stage : waiting_) (void)journal_.record(stage);
+  // A stage in its pending file is found there by the journal; one that no folder took is handed
+  // over itself.
+  bool handed = false;
+  for (const PendingStage& waiting : waiting_) {
+    if (waiting.file.empty()) (void)journal_.record(waiting.stage);
+    handed = handed || waiting.file.empty();
+  }
+  const bool inFiles = !waiting_.empty() && !handed;
   waiting_.clear();
+  if (inFiles || journal_.pendingStages() > 0) (void)journal_.writeWaiting();
 }
 
 JournalKeeper::Kept JournalKeeper::keep(const StageRecord& stage) {
-  openRequested_ = true;
+  if (!openRequested_) {
+    // A stage before the open in the background: the journal opens here, without the whole-file
+    // check, which never runs on this thread.
+    openRequested_ = true;
+    journal_.skipWholeFileCheck();
+  }
   if (!settle(busyTimeout_)) {
-    waiting_.push_back(stage);
+    PendingStage waiting{PendingStages::newKey(stage), stage, {}};
+    waiting.file = pendingFiles_.save(waiting.key, stage);
     stillOpening_ = {false, {JournalProblem::Locked, "the journal is still being opened", {}}};
+    stillOpening_.status.file = file_;
+    stillOpening_.status.pendingFile = waiting.file;
+    waiting_.push_back(std::move(waiting));
     return {stillOpening_, false};
   }
-  const int type = stage.figures.questionType;
-  const float score = stage.figures.score;
-  // The best before this stage; read first, as the stage is not told apart once it is written.
-  const std::optional<float> earlierBest = journal_.bestScore(type);
-  const bool readable = journal_.readStatus().ok();
-  const bool othersWaiting = journal_.pendingStages() > 0;
   Kept kept{journal_.record(stage), false};
-  kept.personalBest = kept.record.kept && readable && isPersonalBest(earlierBest, score);
-  if (kept.personalBest && othersWaiting) {
-    // Stages that waited in memory were written with this one and may have beaten it.
-    const std::optional<float> bestNow = journal_.bestScore(type);
-    kept.personalBest = bestNow && !(*bestNow > score);
-  }
+  if (!kept.record.kept) return kept;
+  // The chart's rule: better than every stage of its type recorded before it, stages that waited
+  // and were written with this one included; a tie is no new best.
+  const std::optional<float> earlierBest = journal_.bestScoreBefore(stage.figures.questionType, kept.record.stageId);
+  kept.personalBest = journal_.readStatus().ok() && isPersonalBest(earlierBest, stage.figures.score);
   return kept;
+}
+
+std::string JournalKeeper::noticeLine() {
+  (void)settle(std::chrono::milliseconds(0));
+  if (!waiting_.empty()) return lastStageLine(stillOpening_.status);
+  if (opening_.valid()) return {};
+  return journal_.noticeLine();
 }
 
 Journal& JournalKeeper::journal() {

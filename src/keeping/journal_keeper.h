@@ -26,7 +26,9 @@ class JournalKeeper : public QObject {
   Q_OBJECT
  public:
   explicit JournalKeeper(std::filesystem::path file, JournalOptions options = {});
-  // Waits for an open under way.
+  // Stops an open under way (its whole-file check ends at once), then tries once more, bounded
+  // by the busy timeout, to write the stages still waiting; those it cannot write stay in their
+  // pending files for the next start.
   ~JournalKeeper() override;
   JournalKeeper(const JournalKeeper&) = delete;
   JournalKeeper& operator=(const JournalKeeper&) = delete;
@@ -53,12 +55,15 @@ class JournalKeeper : public QObject {
 
   // The journal itself, for the history screen; waits for an open under way.
   Journal& journal();
-  // What became of the last stage handed to keep() (or of the stages waiting in memory, after the
-  // last writeWaiting()), for the history screen's line.
+  // What became of the last stage handed to keep() (or of the stages waiting, after the last
+  // writeWaiting()).
   const RecordResult& lastRecord() const;
-  // Tries once more to write the stages that wait in memory, if any (before the history screen
-  // opens); waits for an open under way. Returns lastRecord().
+  // Tries once more to write the stages that wait (before the history screen opens); waits for an
+  // open under way. Returns lastRecord().
   const RecordResult& writeWaiting();
+  // The results and history screens' line about the journal (Journal::noticeLine), "" when all is
+  // well; a stage waiting for the open under way says so.
+  std::string noticeLine();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,13 +75,15 @@ class JournalKeeper : public QObject {
 
   std::filesystem::path file_;
   std::chrono::milliseconds busyTimeout_;
+  PendingStages pendingFiles_;
   Journal journal_;
   bool openRequested_ = false;
   std::future<JournalStatus> opening_;
   JournalStatus backgroundStatus_;
   QPointer<QWidget> watched_;
-  // Stages handed over while the open was still under way past the busy timeout.
-  std::vector<StageRecord> waiting_;
+  // Stages handed over while the open was still under way past the busy timeout; each waits in
+  // its pending file too.
+  std::vector<PendingStage> waiting_;
   RecordResult stillOpening_;
 };
 

@@ -82,6 +82,14 @@ std::filesystem::path settingsFolder() {
   return folder;
 }
 
+std::filesystem::path journalLeftBehind() {
+  const SettingsPlaceFacts facts = runningProgramFacts();
+  if (facts.installed || facts.programFolderWritable) return {};
+  const std::filesystem::path file = facts.programFolder / "journal.sqlite";
+  std::error_code error;
+  return std::filesystem::exists(file, error) ? file : std::filesystem::path();
+}
+
 std::filesystem::path journalFile() {
   const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   return chooseJournalFolder(runningProgramFacts(), userData.toStdString()) / "journal.sqlite";

@@ -47,5 +47,9 @@ std::filesystem::path settingsFolder();
 // gives (the user's data folder is QStandardPaths::AppDataLocation, which follows XDG_DATA_HOME).
 // Its folder is made when the journal is first opened, not here.
 std::filesystem::path journalFile();
+// A journal the program used before and no longer can: "journal.sqlite" beside a program that is
+// not installed, in a folder that has become read-only (the journal then lives in the user's data
+// folder). Empty when there is none.
+std::filesystem::path journalLeftBehind();
 
 }  // namespace tessarin

@@ -1,5 +1,6 @@
 #include "results/results_window.h"
 
+#include <QLabel>
 #include <vector>
 
 #include "design/colours.h"
@@ -81,6 +82,19 @@ void ResultsWindow::paintScreen() {
                        .listGridWidth = listGridWidth_,
                        .listGridHeight = listGridHeight_});
   placeBestLine();
+  if (lbJournal_ != nullptr) lbJournal_->setGeometry(20, height() - 28, width() - 40, 22);
+}
+
+void ResultsWindow::showJournalLine(const QString& line) {
+  if (lbJournal_ == nullptr) {
+    lbJournal_ = new QLabel(this);
+    lbJournal_->setFont(makeFont(Face::Tahoma, 9, true));
+    lbJournal_->setAccessibleName(QStringLiteral("Journal"));
+    lbJournal_->setGeometry(20, height() - 28, width() - 40, 22);
+  }
+  lbJournal_->setText(line);
+  lbJournal_->setToolTip(line);
+  lbJournal_->setVisible(!line.isEmpty());
 }
 
 void ResultsWindow::placeBestLine() {

@@ -7,6 +7,8 @@
 #include "engine/scoring.h"
 #include "skin/skinned_screen.h"
 
+class QLabel;
+
 namespace tessarin {
 
 class CellGrid;
@@ -37,6 +39,10 @@ class ResultsWindow : public SkinnedScreen {
   // Shows one line (a new personal best) in the free band between the score grid and the
   // question grid, centred, in the header's colour; nothing else moves.
   void showPersonalBest(const QString& line);
+  // Shows the line about the journal (a stage not kept, a file moved aside) along the screen's
+  // bottom edge; an empty line hides it.
+  void showJournalLine(const QString& line);
+  QLabel* journalLine() const { return lbJournal_; }
 
   // The Tessarin element of the stage document and what scoring made of it.
   pugi::xml_node stageElement() const { return stageElement_; }
@@ -77,6 +83,7 @@ class ResultsWindow : public SkinnedScreen {
   SkinButton* btnHistory_ = nullptr;
   PictureArea* picBest_ = nullptr;
   QString bestLine_;
+  QLabel* lbJournal_ = nullptr;
 };
 
 }  // namespace tessarin

@@ -43,13 +43,26 @@ void Concentration::startConcentration() {
   paintNumber(QString::fromStdString(stage_.model().countdown().text()));
   const PictureArea& area = *stage_.picConcentration();
   stage_.btnCancel()->setGeometry((area.width() - 150) / 2, area.height() - 80, 150, 50);
-  stage_.trmConcentration()->start();
+  scheduleTick();
+}
+
+void Concentration::scheduleTick() {
+  constexpr int kTickMs = 10;
+  const double quiet = stage_.model().countdown().quietUntil() - stage_.now();
+  // Rounded down: the timer never wakes after the moment; a precise timer is at most late by a
+  // millisecond or so, as every 10 ms tick is.
+  const int sleepMs = quiet * 1000 > kTickMs ? static_cast<int>(quiet * 1000) : kTickMs;
+  stage_.trmConcentration()->start(sleepMs);
 }
 
 void Concentration::tick() {
   StageModel& model = stage_.model();
   const bool ended = model.countdownTick(stage_.now());
-  if (!model.countdown().counting()) stage_.trmConcentration()->stop();
+  QTimer* timer = stage_.trmConcentration();
+  if (!model.countdown().counting())
+    timer->stop();
+  else if (timer->isActive())
+    scheduleTick();  // a tick while the timer is stopped (the stage being left) leaves it stopped
   paintNumber(QString::fromStdString(model.countdown().text()));
   if (!ended) return;
 

@@ -1,5 +1,6 @@
 #include "stage/shadowed_text_picture.h"
 
+#include <QByteArray>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -22,23 +23,37 @@ QImage plainPixel(QImage::Format format, const QColor& background) {
 }
 
 // The smallest rectangle of `image` holding a pixel other than `plain`; empty when there is none.
+// Whole rows are compared with a row of background at once; only a row with ink is looked into,
+// and only beyond the box's left and right edges found so far.
 QRect inkBox(const QImage& image, const QImage& plain) {
-  const qsizetype bytes = pixelBytes(image);
-  int left = image.width();
+  const auto bytes = static_cast<size_t>(pixelBytes(image));
+  const int width = image.width();
+  const int height = image.height();
+  const uchar* background = plain.constBits();
+  QByteArray plainRow(static_cast<qsizetype>(bytes) * width, Qt::Uninitialized);
+  for (int x = 0; x < width; ++x) std::memcpy(plainRow.data() + x * bytes, background, bytes);
+  const auto isInk = [&](const uchar* row, int x) { return std::memcmp(row + x * bytes, background, bytes) != 0; };
+  int left = width;
   int right = -1;
-  int top = image.height();
+  int top = -1;
   int bottom = -1;
-  for (int y = 0; y < image.height(); ++y) {
+  for (int y = 0; y < height; ++y) {
     const uchar* row = image.constScanLine(y);
-    for (int x = 0; x < image.width(); ++x) {
-      if (std::memcmp(row + x * bytes, plain.constBits(), static_cast<size_t>(bytes)) == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
+    if (std::memcmp(row, plainRow.constData(), static_cast<size_t>(plainRow.size())) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    for (int x = 0; x < left; ++x)
+      if (isInk(row, x)) {
+        left = x;
+        break;
+      }
+    for (int x = width - 1; x > right; --x)
+      if (isInk(row, x)) {
+        right = x;
+        break;
+      }
   }
-  if (right < 0) return {};
+  if (top < 0) return {};
   return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 

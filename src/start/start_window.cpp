@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "platform/screen_info.h"
 #include "platform/text_label.h"
 #include "settings/settings_file.h"
+#include "skin/asset_picture.h"
 #include "skin/hand_pointer.h"
 #include "skin/screen_fit.h"
 #include "skin/screen_frame.h"
@@ -145,7 +145,7 @@ void StartWindow::paintEvent(QPaintEvent* event) {
   if (!iconRequested_) {
     iconRequested_ = true;
     QTimer::singleShot(0, this, [this] {
-      setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+      setWindowIcon(programIcon());
       lbKucukURL_->setCursor(handPointer());
     });
   }

@@ -22,7 +22,7 @@ bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(co
 void clickStripArea(StartWindow& start, int area) {
   ControlStrip* strip = start.controlStrip();
   const QPoint centre(17 * (area - 1) + 9, 7);
-  QTest::mouseMove(strip, centre);
+  QVERIFY(pointAt(strip, centre));
   QTRY_COMPARE(int(strip->hoverArea()), area);
   QTest::mouseClick(strip, Qt::LeftButton, {}, centre);
 }

@@ -210,8 +210,7 @@ class HighDpiTest : public QObject {
     QVERIFY(f.openStage(0, 3, 0, "60"));
     SkinButton* cancel = f.stage()->btnCancel();
     QTRY_VERIFY(cancel->isVisible());
-    QTest::mouseMove(cancel, QPoint(5, 5));
-    QTest::mouseMove(cancel, cancel->rect().center());
+    QVERIFY(pointAt(cancel, cancel->rect().center()));
     std::optional<PointerPicture> pointer;
     QTRY_VERIFY((pointer = currentPointer(), pointer && pointer->width == 2 * assets::handSize));
     QCOMPARE(pointer->height, 2 * assets::handSize);

@@ -95,6 +95,36 @@ TEST(Countdown, HalfwayRemainingSixtyAndFiftyEight) {
   EXPECT_EQ(s.model.countdown().text(), "58");
 }
 
+// The countdown's quiet moments, by hand for 3 s started at 100.0: "03" can give way once no more
+// than 2.505 s remain (100.495); "02" once no more than 1.495 s (101.495, though as an even number
+// it keeps 1.50 and goes at 1.49); "01" at 102.495; "00" ends once 0.005 s remain (102.995).
+TEST(Countdown, NoTickBeforeTheQuietMomentChangesAnythingAndOneJustAfterDoes) {
+  struct Step {
+    double tick;  // a reading to tick at first (0: the start itself)
+    const char* text;
+    double quietUntil;
+  };
+  const Step steps[] = {{0.0, "03", 100.495}, {100.6, "02", 101.495}, {101.6, "01", 102.495}, {102.6, "00", 102.995}};
+  ModelStage s(kLeftToRight, 0, 0, "3");
+  s.model.firstActivation(100.0);
+  for (const Step& step : steps) {
+    if (step.tick > 0) s.model.countdownTick(step.tick);
+    const Countdown& countdown = s.model.countdown();
+    ASSERT_EQ(countdown.text(), step.text);
+    EXPECT_NEAR(countdown.quietUntil(), step.quietUntil, 1e-9) << step.text;
+    const double from = step.tick > 0 ? step.tick : 100.0;
+    for (double reading = from; reading < countdown.quietUntil() - 1e-9; reading += 0.001) {
+      Countdown probe = countdown;
+      probe.tick(reading);
+      ASSERT_EQ(probe.text(), step.text) << reading;
+      ASSERT_TRUE(probe.counting()) << reading;
+    }
+    Countdown probe = countdown;
+    probe.tick(countdown.quietUntil() + 0.011);
+    EXPECT_TRUE(probe.text() != step.text || !probe.counting()) << step.text;
+  }
+}
+
 // A row of clock readings: elapsed seconds after the clock's start, what the clock area shows
 // after that tick, whether the tick repainted, and whether the clock still runs.
 struct ClockReading {

@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QStyle>
 #include <QTreeView>
 
 #include "design/template_regions.h"
 #include "history/chart_scale.h"
+#include "history/figures_grid.h"
 #include "history/history_chart.h"
 #include "history/history_window.h"
 #include "history/stage_list_model.h"
@@ -152,6 +154,39 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(list->model()->rowCount(), 0);
     QVERIFY(!history_->gStage()->isVisible());
     QCOMPARE(figuresColumn(figures, 1), (QStringList{"-", "-", "-", "-", "-", "0"}));
+  }
+
+  // Figures are shown whole, never cut and never run into the next cell: a perfect stage's score in
+  // the list, and a lifetime's accuracy beside its counts.
+  void showsEveryFigureWhole() {
+    record(knownStage({2026, 12, 12}, 18, 30, 3, 10, 318, 11.321f));  // 3600 / 318 = 11.3207...
+    QVERIFY(openHistory(3));
+    const QTreeView* list = history_->stageList();
+    QCOMPARE(listRow(list, 0).at(1), QStringLiteral("11.321"));
+    const QModelIndex score = list->model()->index(0, StageListModel::ScoreColumn);
+    // The room an item view leaves for the text: the cell less the focus frame's margin and a pixel
+    // on each side, as the style draws it.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int room = list->visualRect(score).width() - 2 * margin;
+    QCOMPARE(list->fontMetrics().elidedText(QStringLiteral("11.321"), Qt::ElideRight, room), QStringLiteral("11.321"));
+    QCOMPARE(list->fontMetrics().elidedText(QStringLiteral("2026-12-12 18:30"), Qt::ElideRight,
+                                            list->visualRect(list->model()->index(0, 0)).width() - 2 * margin),
+             QStringLiteral("2026-12-12 18:30"));
+
+    // 425004 / 474834 = 0.89505... of the answers given were right: "89.5 %".
+    HistoryFigures figures;
+    figures.answersRight = 425004;
+    figures.answersGiven = 474834;
+    figures.accuracy = 425004.0 / 474834.0;
+    CellGrid* grid = history_->gFigures();
+    fillFiguresGrid(*grid, figures, NumberFormat{'.'});
+    QCOMPARE(grid->text(4, 1), QStringLiteral("89.5 %"));
+    QCOMPARE(grid->text(4, 2), QStringLiteral("425004 / 474834"));
+    const QFontMetrics metrics(grid->font());
+    QVERIFY(grid->columnWidth(1) >= metrics.horizontalAdvance(QStringLiteral("89.5 %")) + 12);
+    QVERIFY(grid->columnWidth(2) >= metrics.horizontalAdvance(QStringLiteral("425004 / 474834")) + 12);
+    QCOMPARE(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2) + grid->columnWidth(3), 315.0);
+    QVERIFY(grid->columnWidth(0) >= metrics.horizontalAdvance(QStringLiteral("STAGES THIS WEEK :")));
   }
 
   void showsAStagesQuestionsWithTimesSlowestAndWrong() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "journal/journal.h"
@@ -78,6 +80,56 @@ TEST(JournalCsv, LineBreaksAreQuotedAndForeignBytesReplaced) {
   EXPECT_NE(csv.find(prefix + "3,299,23,13,\xc3\xa7,no,\r\n"), std::string::npos) << csv;
   EXPECT_NE(csv.find(prefix + "4,336,24,14,\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd,no,\r\n"), std::string::npos) << csv;
   EXPECT_EQ(journalCsv({}), csv.substr(0, csv.find("\r\n") + 2));  // the header alone
+}
+
+// One answer's field in the export, written by hand from the rules of the format.
+struct FieldCase {
+  const char* name;
+  std::string answer;
+  std::string field;
+};
+
+TEST(JournalCsv, EachAnswerFieldIsWrittenSafely) {
+  const FieldCase cases[] = {
+      {"a comma alone", ",", "\",\""},
+      {"a comma inside", "1,5", "\"1,5\""},
+      {"a quote", "a\"b", "\"a\"\"b\""},
+      {"a minus first", "-5", "'-5"},
+      {"a plus first", "+5", "'+5"},
+      {"an equals sign first", "=1+2", "'=1+2"},
+      {"an at sign first", "@A1", "'@A1"},
+      {"a tab first", "\t5", "'\t5"},
+      {"a minus inside", "5-", "5-"},
+      {"a NUL byte",
+       std::string("4\0"
+                   "7",
+                   3),
+       "4\xef\xbf\xbd"
+       "7"},
+      {"digits", "147", "147"},
+  };
+  for (const FieldCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    StageRecord stage = sampleStage(localDateTime({2026, 12, 14}, 9, 5, 0, 3600), 0, 0, 60.0f, 0.0f);
+    stage.questions[0].answer = row.answer;
+    const std::string csv = journalCsv(std::span(&stage, 1));
+    EXPECT_NE(csv.find(",231,21,11," + row.field + ",no,\r\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find('\0'), std::string::npos);
+  }
+}
+
+TEST(JournalCsv, EveryStageHasItsRowsAndEveryNumberIsFiniteText) {
+  StageRecord stage = sampleStage(localDateTime({2026, 12, 14}, 9, 5, 0, 3600), 0, 1, 60.0f, 0.0f);
+  stage.questions[0].answerChangedAt = 1e64;  // 65 digits: the double nearest 1e64, int(1e64) in Python
+  QuestionsPresent first{};
+  first[0] = true;
+  const std::string prefix = "1,2026-12-14T09:05:00+01:00,4 / 2,right to left,yes,5,60,60,0,0,time limit,";
+  EXPECT_EQ(journalCsvRows(1, stage, first),
+            prefix + "1,231,21,11,99,no,10000000000000000213204190094543968723012578712679649467743338496\r\n");
+  stage.questions[0].answerChangedAt = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(journalCsvRows(1, stage, first), prefix + "1,231,21,11,99,no,\r\n");
+  // A stage whose question rows are gone keeps its stage row.
+  EXPECT_EQ(journalCsvRows(1, stage, QuestionsPresent{}), prefix + ",,,,,,,\r\n");
 }
 
 }  // namespace

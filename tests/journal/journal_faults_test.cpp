@@ -48,9 +48,9 @@ TEST(JournalFaults, ReadOnlyFileKeepsTheStageInMemoryAndStillReads) {
     const RecordResult result = journal.record(stageNumber(2));
     if (result.kept) return "kept in a read-only file";
     if (result.status.problem != JournalProblem::ReadOnly) return "problem " + result.status.detail;
-    if (lastStageLine(result.status) !=
-        "The last stage could not be kept: the journal file or its folder is read-only.")
-      return "line: " + lastStageLine(result.status);
+    const std::string line = test::notKeptLine(lastStageLine(result.status),
+                                               "the journal file or its folder is read-only", folder.journalFile());
+    if (!line.empty()) return line;
     if (journal.pendingStages() != 1) return "the stage is not waiting in memory";
     if (journal.stagesOfType(0).size() != 1) return "the earlier stage cannot be read: " + journal.readStatus().detail;
     return "";
@@ -100,7 +100,7 @@ TEST(JournalFaults, APathThatCannotHoldAFileCannotBeOpened) {
     const RecordResult result = journal.record(stageNumber(1));
     EXPECT_FALSE(result.kept);
     EXPECT_EQ(result.status.problem, JournalProblem::CannotOpen);
-    EXPECT_EQ(lastStageLine(result.status), "The last stage could not be kept: the journal file cannot be opened.");
+    EXPECT_EQ(test::notKeptLine(lastStageLine(result.status), "the journal file cannot be opened", file), "");
     EXPECT_EQ(journal.pendingStages(), 1u);
     EXPECT_TRUE(journal.stagesOfType(0).empty());
     EXPECT_EQ(journal.readStatus().problem, JournalProblem::CannotOpen);
@@ -129,8 +129,9 @@ TEST(JournalFaults, LockedPastTheBusyTimeoutGivesUpQuicklyAndWritesLater) {
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_FALSE(locked.kept);
   EXPECT_EQ(locked.status.problem, JournalProblem::Locked);
-  EXPECT_EQ(lastStageLine(locked.status),
-            "The last stage could not be kept: the journal is locked by another running copy of Tessarin.");
+  EXPECT_EQ(test::notKeptLine(lastStageLine(locked.status), "the journal is locked by another running copy of Tessarin",
+                              folder.journalFile()),
+            "");
   EXPECT_LT(waited, std::chrono::milliseconds(1000));
   EXPECT_EQ(journal.pendingStages(), 1u);
   // Readers are not held up by the writer.
@@ -230,7 +231,7 @@ TEST(JournalFaults, FullJournalSaysSoAndKeepsWhatWasWritten) {
   ASSERT_FALSE(result.kept) << "eight pages held 500 stages";
   EXPECT_GT(kept, 0);
   EXPECT_EQ(result.status.problem, JournalProblem::DiskFull);
-  EXPECT_EQ(lastStageLine(result.status), "The last stage could not be kept: the disk is full.");
+  EXPECT_EQ(test::notKeptLine(lastStageLine(result.status), "the disk is full", folder.journalFile()), "");
   EXPECT_EQ(journal.pendingStages(), 1u);
   EXPECT_EQ(journal.stagesOfType(0).size(), static_cast<std::size_t>(kept));
   EXPECT_EQ(stagesIn(folder.journalFile()), static_cast<std::size_t>(kept));

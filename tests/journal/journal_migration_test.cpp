@@ -68,12 +68,14 @@ TEST(JournalMigration, BringsAVersionOneFileUpToDateAndKeepsItsStage) {
   // The migrated file takes new stages with their change times.
   StageRecord next = sampleStage(decemberDay(1), 3, 4, 200.0f, 3.0f);
   next.figures.questionType = 2;
+  next.figures.stageTime = 240;
   ASSERT_TRUE(journal.record(next).kept);
   EXPECT_EQ(journal.stagesOfType(2).size(), 2u);
 
   SqliteConnection raw;
   raw.open(folder.journalFile());
-  EXPECT_EQ(raw.integerOf("PRAGMA user_version"), 2);
+  EXPECT_EQ(raw.integerOf("PRAGMA user_version"), 3);
+  EXPECT_EQ(raw.integerOf("PRAGMA application_id"), 0x5473726e);
   EXPECT_EQ(raw.integerOf("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'stages_by_type'"), 1);
 }
 
@@ -86,7 +88,7 @@ TEST(JournalMigration, LeavesAFileOfANewerVersionUntouched) {
   {
     SqliteConnection raw;
     raw.open(folder.journalFile());
-    raw.execute("PRAGMA user_version = 3");
+    raw.execute("PRAGMA user_version = 4");
   }
   const std::string before = test::fileBytes(folder.journalFile());
 
@@ -95,8 +97,13 @@ TEST(JournalMigration, LeavesAFileOfANewerVersionUntouched) {
   const RecordResult result = journal.record(sampleStage(decemberDay(1), 2, 2, 60.0f, 2.0f));
   EXPECT_FALSE(result.kept);
   EXPECT_EQ(result.status.problem, JournalProblem::NewerVersion);
-  EXPECT_EQ(lastStageLine(result.status),
-            "The last stage could not be kept: the journal was written by a newer version of Tessarin.");
+  EXPECT_EQ(test::notKeptLine(lastStageLine(result.status), "the journal was written by a newer version of Tessarin",
+                              folder.journalFile()),
+            "");
+  // What it holds can still be read; the new stage waits beside it and is kept once a journal of
+  // this version is in its place.
+  EXPECT_EQ(journal.stagesOfType(0).size(), 1u);
+  EXPECT_EQ(journal.pendingStages(), 1u);
   EXPECT_EQ(test::fileBytes(folder.journalFile()), before);
 }
 

@@ -102,7 +102,8 @@ TEST(JournalStore, StartsANewFileInWalModeAtTheCurrentVersion) {
   SqliteConnection raw;
   raw.open(folder.journalFile());
   EXPECT_EQ(raw.textOf("PRAGMA journal_mode"), "wal");
-  EXPECT_EQ(raw.integerOf("PRAGMA user_version"), 2);
+  EXPECT_EQ(raw.integerOf("PRAGMA user_version"), 3);
+  EXPECT_EQ(raw.integerOf("PRAGMA application_id"), 0x5473726e);
 }
 
 TEST(JournalStore, HistoryOfOneTypeHoldsTheListTheChartAndTheFigures) {

@@ -55,6 +55,23 @@ inline void writeFile(const std::filesystem::path& file, std::string_view bytes)
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The line about a stage that was not kept: `why` as its first sentence, then where the stage waits
+// ("<journal stem>.pending-<key>.stage", a file that exists, or memory) and the journal's path.
+inline std::string notKeptLine(const std::string& line, const std::string& why, const std::filesystem::path& journal) {
+  const std::string first = "The last stage could not be kept: " + why + ".";
+  if (line.rfind(first, 0) != 0) return "the line begins otherwise: " + line;
+  const std::string tail = " until " + journal.string() + " can take it.";
+  if (line.size() < first.size() + tail.size() || line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
+    return "the line does not name the journal: " + line;
+  const std::string where = line.substr(first.size(), line.size() - first.size() - tail.size());
+  if (where == " It waits in memory") return "";
+  const std::string prefix = " It waits in " + journal.stem().string() + ".pending-";
+  if (where.rfind(prefix, 0) != 0 || !where.ends_with(".stage")) return "no pending file named: " + line;
+  if (!std::filesystem::exists(journal.parent_path() / where.substr(std::string(" It waits in ").size())))
+    return "the pending file named is not there: " + line;
+  return "";
+}
+
 // 2026-12-14 (a Monday) at hour:minute local time, UTC+01:00, plus `day` days.
 inline LocalDateTime decemberDay(int day, int hour = 9, int minute = 0) {
   LocalDateTime time = localDateTime({2026, 12, 14}, hour, minute, 0, 3600);

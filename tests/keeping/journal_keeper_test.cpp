@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "../journal/journal_test_support.h"
+#include "journal/pending_stages.h"
 #include "journal/sqlite_connection.h"
 #include "keeping/journal_keeper.h"
 
@@ -42,6 +43,40 @@ TEST(JournalKeeper, AStageThatWaitedInMemoryCountsForTheBestItWasWrittenWith) {
   EXPECT_FALSE(keeper.keep(stageScoring(6.0f, 5)).personalBest) << "a tie";
   EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 5u);
 }
+
+// The personal best after a stage that waited: the chart's rule, that stage included.
+struct AfterWaitingCase {
+  const char* name;
+  float waited;  // kept while the journal was locked, written with the next stage
+  float next;
+  bool best;
+};
+
+class KeeperBestAfterWaiting : public testing::TestWithParam<AfterWaitingCase> {};
+
+TEST_P(KeeperBestAfterWaiting, FollowsTheChartsRule) {
+  const AfterWaitingCase& row = GetParam();
+  test::TemporaryFolder folder;
+  JournalKeeper keeper(folder.journalFile(), {.busyTimeoutMilliseconds = 20});
+  ASSERT_TRUE(keeper.keep(stageScoring(2.0f, 1)).record.kept);
+  {
+    SqliteConnection other;
+    other.open(folder.journalFile());
+    other.execute("BEGIN IMMEDIATE");
+    ASSERT_FALSE(keeper.keep(stageScoring(row.waited, 2)).record.kept);
+    other.execute("COMMIT");
+  }
+  const JournalKeeper::Kept kept = keeper.keep(stageScoring(row.next, 3));
+  EXPECT_TRUE(kept.record.kept);
+  EXPECT_EQ(kept.personalBest, row.best);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeeperBestAfterWaiting,
+                         testing::Values(AfterWaitingCase{"TiesTheStageThatWaited", 5.0f, 5.0f, false},
+                                         AfterWaitingCase{"BelowTheStageThatWaited", 5.0f, 4.0f, false},
+                                         AfterWaitingCase{"BeatsTheStageThatWaited", 5.0f, 6.0f, true},
+                                         AfterWaitingCase{"TheStageThatWaitedWasNoBest", 1.0f, 3.0f, true}),
+                         [](const auto& row) { return row.param.name; });
 
 TEST(JournalKeeper, WriteWaitingTriesTheStagesInMemoryOnceMore) {
   test::TemporaryFolder folder;
@@ -129,6 +164,47 @@ TEST(JournalKeeper, AStageHandedOverWhileTheOpenIsStillUnderWayWaitsForIt) {
   EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 1u);
   EXPECT_EQ(keeper.backgroundOpenStatus().movedAside.filename(), "journal.damaged-20261214-090000.sqlite");
 }
+
+// A stage that waits when the program closes: the close tries once more; what it cannot write
+// stays in its pending file and is kept at the next start, once.
+struct CloseCase {
+  const char* name;
+  bool lockHeldAtClose;
+  std::size_t stagesAfterClose;
+  std::size_t pendingFilesAfterClose;
+};
+
+class KeeperClose : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(KeeperClose, AStageWaitingAtTheCloseIsNeverLost) {
+  const CloseCase& row = GetParam();
+  test::TemporaryFolder folder;
+  const auto pendingFiles = [&] { return PendingStages(folder.journalFile(), {}).load().size(); };
+  SqliteConnection other;  // another copy of the program, in the middle of writing
+  {
+    JournalKeeper keeper(folder.journalFile(), {.busyTimeoutMilliseconds = 20});
+    ASSERT_TRUE(keeper.keep(stageScoring(2.0f, 1)).record.kept);
+    other.open(folder.journalFile());
+    other.execute("BEGIN IMMEDIATE");
+    const JournalKeeper::Kept locked = keeper.keep(stageScoring(5.0f, 2));
+    EXPECT_FALSE(locked.record.kept);
+    EXPECT_EQ(pendingFiles(), 1u) << "the stage waits in a file of its own at once";
+    if (!row.lockHeldAtClose) other.execute("COMMIT");
+  }
+  EXPECT_EQ(Journal(folder.journalFile(), {.checkWholeFile = false}).stagesOfType(0).size(), row.stagesAfterClose);
+  EXPECT_EQ(pendingFiles(), row.pendingFilesAfterClose);
+  if (row.lockHeldAtClose) other.execute("COMMIT");
+
+  JournalKeeper next(folder.journalFile());
+  next.openInBackground();
+  EXPECT_EQ(next.journal().stagesOfType(0).size(), 2u) << "kept at the next start, once";
+  EXPECT_EQ(pendingFiles(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeeperClose,
+                         testing::Values(CloseCase{"TheLockGoneBeforeTheClose", false, 2, 0},
+                                         CloseCase{"TheLockHeldThroughTheClose", true, 1, 1}),
+                         [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace tessarin

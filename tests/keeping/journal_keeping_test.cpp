@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "history/history_window.h"
@@ -44,6 +46,10 @@ StageRecord earlierStage(int type, float score) {
   stage.figures.usedTime = 100.0f;
   stage.figures.correct = score >= 10.0f ? 10 : static_cast<int>(score);
   stage.figures.score = score;
+  for (int n = 0; n < kQuestionsPerStage; ++n) {
+    QuestionRecord& question = stage.questions[static_cast<std::size_t>(n)];
+    question = {"9801", "99", "99", n < stage.figures.correct ? "99" : "", n < stage.figures.correct, std::nullopt};
+  }
   return stage;
 }
 
@@ -93,7 +99,7 @@ class JournalKeepingTest : public QObject {
     QVERIFY(!keeper.openRequested());
     QVERIFY(f.program->start());
     QVERIFY(!keeper.openRequested());  // start-up itself does not wait for the file
-    QVERIFY(QTest::qWaitForWindowExposed(&f.start()));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.start(), kWindowWaitMs));
     QVERIFY(waitFor([&] { return keeper.openRequested(); }));
     QVERIFY(keeper.journal().isOpen());
     QVERIFY(keeper.backgroundOpenStatus().ok());
@@ -237,17 +243,57 @@ class JournalKeepingTest : public QObject {
     const RecordResult& last = f.program->journalKeeper()->lastRecord();
     QVERIFY(!last.kept);
     QCOMPARE(int(last.status.problem), problem);
-    QCOMPARE(QString::fromStdString(lastStageLine(last.status)), line);
+    // The line names the journal and where the stage waits (its own pending file, or memory when
+    // no folder takes one).
+    const QString said = QString::fromStdString(lastStageLine(last.status));
+    QCOMPARE(said.left(line.size()), line);
+    QVERIFY(said.endsWith(
+        QStringLiteral(" until %1 can take it.").arg(QString::fromStdString(files.journalFile.string()))));
+    QVERIFY(said.contains(fault == QLatin1String("folder is a file")
+                              ? QStringLiteral(" It waits in memory ")
+                              : QStringLiteral(" It waits in journal.pending-")));
+    QCOMPARE(results->journalLine()->text(), said);
     QCOMPARE(f.program->journalKeeper()->journal().pendingStages(), std::size_t(1));
     // The history, opened from the results, says so in its one line (a second try fails alike).
     QVERIFY(clickSkinButton(results->btnHistory()));
     QPointer<HistoryWindow> history = f.program->historyWindow();
     QVERIFY(history);
-    QCOMPARE(history->lastStageLabel()->text(), line);
+    QCOMPARE(history->lastStageLabel()->text().left(line.size()), line);
     QVERIFY(clickSkinButton(history->btnFinish()));
     QTRY_VERIFY(history.isNull() && results->isVisible());
     QVERIFY(clickSkinButton(results->btnFinish()));
     QVERIFY(waitFor([&] { return resultsOf(f) == nullptr && f.start().stageActive() == 0; }));
+  }
+
+  // A damaged journal met at the start is moved aside in the background; the results and the
+  // history say so and name the file, and the stage is kept in the new journal.
+  void aJournalMovedAsideAtTheStartIsTold() {
+    StageFixture f;
+    ProgramFiles files = filesIn(f);
+    const std::string damaged(5000, 'x');
+    {
+      std::ofstream out(files.journalFile, std::ios::binary);
+      out << damaged;
+    }
+    QVERIFY(playOneRight(f, files));
+    ResultsWindow* results = resultsOf(f);
+    QVERIFY(f.program->journalKeeper()->lastRecord().kept);
+    const QString line = results->journalLine()->text();
+    QVERIFY2(line.startsWith(QStringLiteral("A damaged journal was moved aside as journal.damaged-")) &&
+                 line.endsWith(QStringLiteral(".sqlite; a new one was started.")),
+             qPrintable(line));
+    QVERIFY(results->journalLine()->isVisible());
+    const QString name = line.mid(QStringLiteral("A damaged journal was moved aside as ").size())
+                             .chopped(QStringLiteral("; a new one was started.").size());
+    std::ifstream in(f.folder() / name.toStdString(), std::ios::binary);
+    QCOMPARE(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), damaged);
+    QVERIFY(clickSkinButton(results->btnHistory()));
+    QPointer<HistoryWindow> history = f.program->historyWindow();
+    QVERIFY(history);
+    QCOMPARE(history->lastStageLabel()->text(), line);
+    QCOMPARE(history->stageList()->model()->rowCount(), 1);
+    QVERIFY(clickSkinButton(history->btnFinish()));
+    QTRY_VERIFY(history.isNull());
   }
 
   void theHistoryWritesAStageThatWaitedOnceTheJournalIsFree() {

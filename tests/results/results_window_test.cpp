@@ -251,8 +251,7 @@ class ResultsWindowTest : public QObject {
     SkinButton* finish = results_->btnFinish();
     QCOMPARE(int(results_->finishHover()), 0);
     const QPoint centre(75, 25);
-    QTest::mouseMove(results_.data(), QPoint(20, 300));
-    QTest::mouseMove(finish, centre);
+    QVERIFY(testing::pointAt(finish, centre));
     QTRY_COMPARE(int(results_->finishHover()), 1);
     QTest::mouseClick(finish, Qt::LeftButton, {}, centre);
 

@@ -152,7 +152,7 @@ class StageSetupTest : public QObject {
     QTRY_COMPARE(f.stage()->pos(), QPoint(300, 300));
     // The background button of the strip, still usable above the stage.
     ControlStrip* strip = f.start().controlStrip();
-    QTest::mouseMove(strip, QPoint(9, 7));
+    QVERIFY(pointAt(strip, QPoint(9, 7)));
     QTRY_COMPARE(int(strip->hoverArea()), 1);
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(9, 7));
     QVERIFY(f.start().backgroundShown());

@@ -13,7 +13,7 @@ class BackgroundWindowTest : public QObject {
 
   static void clickArea(ControlStrip* strip, int area) {
     const QPoint at(17 * (area - 1) + 9, 7);
-    QTest::mouseMove(strip, at);
+    QVERIFY(pointAt(strip, at));
     QTRY_COMPARE(int(strip->hoverArea()), area);
     QTest::mouseClick(strip, Qt::LeftButton, {}, at);
   }

@@ -52,20 +52,20 @@ class ControlStripTest : public QObject {
     QVERIFY(areaShows(strip_, 3, 174, 179));
     QVERIFY(areaShows(strip_, 4, 157, 179));
 
-    QTest::mouseMove(strip_, areaCentre(2));
+    QVERIFY(pointAt(strip_, areaCentre(2)));
     QTRY_COMPARE(int(strip_->hoverArea()), 2);
     QCOMPARE(QWidget::mouseGrabber(), strip_);
     QVERIFY(areaShows(strip_, 2, 106, 194));
 
     // Across to area 4: area 2 rests, area 4 lights up, the capture stays.
-    QTest::mouseMove(strip_, areaCentre(4));
+    QVERIFY(pointAt(strip_, areaCentre(4)));
     QTRY_COMPARE(int(strip_->hoverArea()), 4);
     QVERIFY(areaShows(strip_, 2, 106, 179));
     QVERIFY(areaShows(strip_, 4, 157, 194));
     QCOMPARE(QWidget::mouseGrabber(), strip_);
 
     // Into the inert maximise: everything rests and the capture is released.
-    QTest::mouseMove(strip_, areaCentre(3));
+    QVERIFY(pointAt(strip_, areaCentre(3)));
     QTRY_COMPARE(int(strip_->hoverArea()), 0);
     QVERIFY(QWidget::mouseGrabber() == nullptr);
     QVERIFY(areaShows(strip_, 4, 157, 179));
@@ -79,16 +79,16 @@ class ControlStripTest : public QObject {
     QVERIFY(!f_.window->isMinimized());
 
     // Leaving the strip altogether from a lit area releases the capture too.
-    QTest::mouseMove(strip_, areaCentre(1));
+    QVERIFY(pointAt(strip_, areaCentre(1)));
     QTRY_COMPARE(int(strip_->hoverArea()), 1);
-    QTest::mouseMove(f_.window.get(), QPoint(600, 300));
+    QVERIFY(pointAt(f_.window.get(), QPoint(600, 300)));
     QTRY_COMPARE(int(strip_->hoverArea()), 0);
     QVERIFY(QWidget::mouseGrabber() == nullptr);
     QVERIFY(areaShows(strip_, 1, 89, 179));
   }
 
   void pressShowsThePressedLookAndAStrayRepaintRestsIt() {
-    QTest::mouseMove(strip_, areaCentre(1));
+    QVERIFY(pointAt(strip_, areaCentre(1)));
     QTRY_COMPARE(int(strip_->hoverArea()), 1);
     QTest::mousePress(strip_, Qt::LeftButton, {}, areaCentre(1));
     QVERIFY(areaShows(strip_, 1, 89, 209));
@@ -100,10 +100,10 @@ class ControlStripTest : public QObject {
 
   void pressOnMinimiseReleasedOverCloseEndsTheProgram() {
     QSignalSpy ended(f_.window.get(), &StartWindow::programEnded);
-    QTest::mouseMove(strip_, areaCentre(2));
+    QVERIFY(pointAt(strip_, areaCentre(2)));
     QTRY_COMPARE(int(strip_->hoverArea()), 2);
     QTest::mousePress(strip_, Qt::LeftButton, {}, areaCentre(2));
-    QTest::mouseMove(strip_, areaCentre(4));
+    QTest::mouseMove(strip_, areaCentre(4));  // delivered with the held button
     QTRY_COMPARE(int(strip_->hoverArea()), 4);
     QVERIFY(areaShows(strip_, 4, 157, 209));
     QTest::mouseRelease(strip_, Qt::LeftButton, {}, areaCentre(4));
@@ -124,7 +124,7 @@ class ControlStripTest : public QObject {
     QFETCH(int, area);
     QFETCH(Qt::MouseButton, button);
     QSignalSpy ended(f_.window.get(), &StartWindow::programEnded);
-    QTest::mouseMove(strip_, areaCentre(area));
+    QVERIFY(pointAt(strip_, areaCentre(area)));
     QTRY_COMPARE(int(strip_->hoverArea()), area);
     QTest::mouseClick(strip_, button, {}, areaCentre(area));
     QCOMPARE(ended.count(), 0);
@@ -139,7 +139,7 @@ class ControlStripTest : public QObject {
   }
 
   void minimiseButtonMinimisesAndRests() {
-    QTest::mouseMove(strip_, areaCentre(2));
+    QVERIFY(pointAt(strip_, areaCentre(2)));
     QTRY_COMPARE(int(strip_->hoverArea()), 2);
     QTest::mouseClick(strip_, Qt::LeftButton, {}, areaCentre(2));
     QTRY_VERIFY(f_.window->windowState() & Qt::WindowMinimized);

@@ -26,6 +26,7 @@
 #include "stage/stage_window.h"
 #include "start/settings_panel.h"
 #include "start/start_window.h"
+#include "support/pointer.h"
 
 namespace tessarin::testing {
 
@@ -70,14 +71,14 @@ struct StageFixture {
     writeSettings(set01, set02, set03, set04);
     makeProgram(std::move(files));
     if (!program->start()) return false;
-    if (!QTest::qWaitForWindowActive(&start())) return false;
+    if (!QTest::qWaitForWindowActive(&start(), kWindowWaitMs)) return false;
     return pressStart();
   }
 
   bool pressStart() {
     QTest::mouseClick(start().settingsPanel()->startButton(), Qt::LeftButton);
     StageWindow* w = stage();
-    if (!w || !QTest::qWaitForWindowExposed(w)) return false;
+    if (!w || !QTest::qWaitForWindowExposed(w, kWindowWaitMs)) return false;
     return QTest::qWaitFor([&] { return !model().settingUp(); }, 5000);
   }
 
@@ -142,14 +143,10 @@ inline void pressNo(QMessageBox& box) {
 // Moves the pointer onto a skin button (so it tracks it) and clicks it, as a person would.
 // False when the button never took up the pointer.
 inline bool clickSkinButton(SkinButton* button) {
-  if (!QTest::qWaitForWindowExposed(button->window())) return false;
+  if (!QTest::qWaitForWindowExposed(button->window(), kWindowWaitMs)) return false;
   const QPoint centre(button->width() / 2, button->height() / 2);
-  for (int attempt = 0; attempt < 3 && button->hoverFlag() == 0; ++attempt) {
-    QTest::mouseMove(button->window(), QPoint(2, 2));
-    QTest::mouseMove(button, centre);
-    (void)QTest::qWaitFor([&] { return button->hoverFlag() == 1; }, 2000);
-  }
-  if (button->hoverFlag() != 1) return false;
+  if (!pointAt(button, centre) || !QTest::qWaitFor([&] { return button->hoverFlag() == 1; }, kWindowWaitMs))
+    return false;
   QTest::mouseClick(button, Qt::LeftButton, {}, centre);
   return true;
 }

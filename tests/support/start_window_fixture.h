@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "skin/template_picture.h"
 #include "start/start_window.h"
+#include "support/pointer.h"
 #include "support/template_drawing.h"
 
 namespace tessarin::testing {
@@ -26,11 +27,11 @@ struct StartFixture {
     if (!window->load()) return false;
     window->show();
     window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitForWindowActive(window.get())) return false;
-    // Start every test with the pointer in the middle of the window, away from the strip: a move
-    // to where the pointer already is reports nothing.
-    QTest::mouseMove(window.get(), window->rect().center());
-    return true;
+    if (!QTest::qWaitForWindowExposed(window.get(), kWindowWaitMs) ||
+        !QTest::qWaitForWindowActive(window.get(), kWindowWaitMs))
+      return false;
+    // Start every test with the pointer in the middle of the window, away from the strip.
+    return pointAt(window.get(), window->rect().center());
   }
 };
 
