@@ -31,6 +31,9 @@ constexpr int dividendDigits(int questionType) { return 2 * quotientDigits(quest
 // The time in seconds for a whole stage of ten questions, by type.
 inline constexpr std::array<int, kQuestionTypeCount> kStageTimes = {60, 150, 240, 360, 510, 690, 900, 1140, 1410};
 
+// The longest stage time of any question type, in seconds.
+inline constexpr int kLongestStageTime = kStageTimes.back();
+
 // The stage time of type t. Throws std::out_of_range outside 0..8.
 constexpr int stageTimeForType(int questionType) {
   if (!isQuestionType(questionType)) throw std::out_of_range("question type must be 0 to 8");
@@ -54,6 +57,10 @@ constexpr bool typesRightToLeft(int entryDirection) {
 // The concentration times in seconds that can be chosen; the stored value is the entry's text.
 inline constexpr std::array<std::string_view, 11> concentrationTimeTexts = {"3",  "4",  "5",  "10", "15", "20",
                                                                             "25", "30", "40", "50", "60"};
+
+// The longest concentration time, in seconds: the list's last entry.
+inline constexpr int kLongestConcentrationTime = 60;
+static_assert(concentrationTimeTexts.back() == "60");
 
 // The choices of a first run: typed left to right, "10 / 5", 60 seconds to concentrate.
 inline constexpr EntryDirection kDefaultEntryDirection = EntryDirection::LeftToRight;

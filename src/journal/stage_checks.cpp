@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "facts/drill_facts.h"
+
 namespace tessarin {
 
 namespace {
@@ -27,8 +29,7 @@ bool questionText(const std::string& text, bool mayBeEmpty) {
 bool plausibleFigures(const StageFigures& f) {
   const auto direction = static_cast<int>(f.entryDirection);
   const auto ended = static_cast<int>(f.ended);
-  if (f.questionType < 0 || f.questionType > 8 || (direction != 0 && direction != 1) || (ended != 0 && ended != 1))
-    return false;
+  if (!isQuestionType(f.questionType) || (direction != 0 && direction != 1) || (ended != 0 && ended != 1)) return false;
   if (f.correct < 0 || f.correct > kQuestionsPerStage) return false;
   if (f.concentrationTime < 0 || f.concentrationTime > kLongestConcentrationTime) return false;
   if (f.stageTime < 1 || f.stageTime > kLongestStageTime) return false;

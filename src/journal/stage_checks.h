@@ -5,14 +5,10 @@
 
 #include <cstdint>
 
+#include "facts/drill_facts.h"
 #include "journal/stage_record.h"
 
 namespace tessarin {
-
-// The longest stage time of any question type, in seconds.
-inline constexpr int kLongestStageTime = 1410;
-// The longest concentration time, in seconds.
-inline constexpr int kLongestConcentrationTime = 60;
 
 // Figures a stage can hold: a known question type, direction and ending; 0 to 10 right; times
 // within their limits and finite; a score that is finite, not negative, the number right when

@@ -46,14 +46,14 @@ void QuestionList::setUp() {
   for (int r : {0, 1, 6, 8, 13, 14}) g.setRowHeight(r, 6);
   for (int r : {3, 10}) g.setRowHeight(r, 4);
 
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= kQuestionsPerStage; ++n) {
     const pugi::xml_node q = questionElement(model.stageElement(), n);
     const int r = bandOffset(n), c = columnOffset(n);
     g.setText(CellRange(r + 2, c + 2), QString::fromStdString(attributeText(q, kDividendAttribute)));
     g.setText(CellRange(r + 4, c + 2), QString::fromStdString(attributeText(q, kDivisorAttribute)));
     g.setText(CellRange(r + 5, c + 2), QString());
   }
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= kQuestionsPerStage; ++n) {
     const int r = bandOffset(n), c = columnOffset(n);
     g.setBorder(CellRange(r + 1, c, r + 6, c), CellGrid::RightEdge, 1, kLight);
     g.setBorder(CellRange(r + 1, c + 4, r + 6, c + 4), CellGrid::LeftEdge, 1, kLight);
