@@ -1,5 +1,6 @@
 #include "drill/stage_model.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -30,6 +31,56 @@ void StageModel::setUp(const SettingsChoices& choices, pugi::xml_document& stage
   prepare(choices, code.questionType);
   stageElement_ = generateStage(stageDoc, code);
   code_ = code;
+  hasCode_ = true;
+}
+
+void StageModel::setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc, int questionType,
+                       const std::vector<GivenQuestion>& questions) {
+  if (!isQuestionType(questionType)) throw std::out_of_range("question type must be 0 to 8");
+  constexpr auto kPlaces = static_cast<std::size_t>(kQuestionsPerStage);
+  std::vector<GivenQuestion> asked;
+  for (const GivenQuestion& question : questions) {
+    if (asked.size() == kPlaces) break;
+    if (std::find(asked.begin(), asked.end(), question) == asked.end()) asked.push_back(question);
+  }
+  // The places left take fresh questions of the type, drawn a stage at a time, none the same as
+  // one already asked.
+  pugi::xml_document fresh;
+  while (asked.size() < kPlaces) {
+    createStageDocument(fresh);
+    const pugi::xml_node drawn = generateStage(fresh, freshStageCode(questionType));
+    for (int n = 1; n <= kQuestionsPerStage && asked.size() < kPlaces; ++n) {
+      const pugi::xml_node q = questionElement(drawn, n);
+      GivenQuestion question{attributeText(q, kDividendAttribute), attributeText(q, kDivisorAttribute),
+                             attributeText(q, kCorrectAnswerAttribute)};
+      if (std::find(asked.begin(), asked.end(), question) == asked.end()) asked.push_back(std::move(question));
+    }
+  }
+  prepare(choices, questionType);
+  // The document as a generated stage leaves it, with the given questions in its places.
+  stageElement_ = generateStage(stageDoc, freshStageCode(questionType));
+  for (int n = 1; n <= kQuestionsPerStage; ++n) {
+    const GivenQuestion& question = asked[index(n)];
+    const pugi::xml_node q = questionElement(stageElement_, n);
+    setAttributeText(q, kDividendAttribute, question.dividend);
+    setAttributeText(q, kDivisorAttribute, question.divisor);
+    setAttributeText(q, kCorrectAnswerAttribute, question.quotient);
+  }
+  hasCode_ = false;
+}
+
+void StageModel::setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc, const StagePlan& plan) {
+  switch (plan.kind) {
+    case StagePlan::Kind::Fresh:
+      setUp(choices, stageDoc);
+      return;
+    case StagePlan::Kind::Code:
+      setUp(choices, stageDoc, plan.code);
+      return;
+    case StagePlan::Kind::Questions:
+      setUp(choices, stageDoc, plan.questionType, plan.questions);
+      return;
+  }
 }
 
 void StageModel::prepare(const SettingsChoices& choices, int questionType) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "drill/answer_cells.h"
 #include "drill/countdown.h"
@@ -39,6 +40,38 @@ enum class StageChange {
   AskFinish,  // Enter with every question answered: ask "Do you want to finish this stage?"
 };
 
+// One question given whole, as a practice stage takes it from the journal.
+struct GivenQuestion {
+  std::string dividend;  // digit strings
+  std::string divisor;
+  std::string quotient;
+  bool operator==(const GivenQuestion&) const = default;
+};
+
+// What a stage plays: a fresh stage of the chosen type, the stage a code names, or given questions.
+struct StagePlan {
+  enum class Kind { Fresh, Code, Questions };
+  Kind kind = Kind::Fresh;
+  StageCode code;                        // Code: the stage it names, its type included
+  int questionType = 0;                  // Questions: their type
+  std::vector<GivenQuestion> questions;  // Questions: at most ten, in the order they are asked
+
+  static StagePlan fresh() { return {}; }
+  static StagePlan ofCode(const StageCode& code) {
+    StagePlan plan;
+    plan.kind = Kind::Code;
+    plan.code = code;
+    return plan;
+  }
+  static StagePlan ofQuestions(int questionType, std::vector<GivenQuestion> questions) {
+    StagePlan plan;
+    plan.kind = Kind::Questions;
+    plan.questionType = questionType;
+    plan.questions = std::move(questions);
+    return plan;
+  }
+};
+
 // One stage's rules without a user interface. The stage document is the store of the answers:
 // every change of an answer cell is written through the model into the question's `cevap`.
 // Time readings are monotonic seconds (TimeSource::monotonicSeconds).
@@ -54,6 +87,15 @@ class StageModel {
   // The stage a code names: the question type is the code's, whatever the choices say; the
   // direction, the clock and the concentration time come from the choices.
   void setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc, const StageCode& code);
+  // A stage of the given questions of a type (a practice stage): they fill the places from
+  // question 1 on, in their order; a question given twice is asked once, and the places left
+  // (all of them past the tenth given question are dropped) are filled with fresh generated
+  // questions of the type, none the same as a given one. Such a stage has no code. Throws
+  // std::out_of_range for a type outside 0..8.
+  void setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc, int questionType,
+             const std::vector<GivenQuestion>& questions);
+  // Whichever of the three a plan names.
+  void setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc, const StagePlan& plan);
   // The first activation: question 1 is shown and the countdown starts at `now`. Only once per
   // set-up; false (and nothing done) otherwise.
   bool firstActivation(double now);
@@ -61,8 +103,10 @@ class StageModel {
   StagePhase phase() const { return phase_; }
   bool settingUp() const { return phase_ == StagePhase::SettingUp; }
   int questionType() const { return questionType_; }
-  // The code of the stage set up last (formatStageCode gives its text).
+  // The code of the stage set up last (formatStageCode gives its text); meaningful only while
+  // hasStageCode() (a stage of given questions has none).
   const StageCode& stageCode() const { return code_; }
+  bool hasStageCode() const { return hasCode_; }
   int dividendDigits() const { return tessarin::dividendDigits(questionType_); }
   bool rightToLeft() const { return rightToLeft_; }
   bool timerEnabled() const { return timerEnabled_; }
@@ -137,6 +181,7 @@ class StageModel {
   StagePhase phase_ = StagePhase::SettingUp;
   int questionType_ = 0;
   StageCode code_;
+  bool hasCode_ = false;
   bool rightToLeft_ = false;
   bool timerEnabled_ = false;
   pugi::xml_node stageElement_;
