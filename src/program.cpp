@@ -5,12 +5,14 @@
 #include <cstdint>
 
 #include "drill/time_source.h"
+#include "engine/daily_stage.h"
 #include "engine/stage_document.h"
 #include "history/history_window.h"
 #include "keeping/journal_keeper.h"
 #include "keeping/personal_best.h"
 #include "keeping/stage_entry.h"
 #include "results/results_window.h"
+#include "settings/settings_file.h"
 #include "skin/skin_button.h"
 #include "stage/stage_screen.h"
 #include "start/settings_panel.h"
@@ -42,7 +44,21 @@ Program::Program(ProgramFiles files, std::unique_ptr<TimeSource>&& owned, TimeSo
       start_(std::make_unique<StartWindow>(std::move(files.settingsFolder))),
       stage_(std::make_unique<StageScreen>(*start_, stageDoc_, time_)) {
   StartWindow* start = start_.get();
-  QObject::connect(start, &StartWindow::stageRequested, stage_.get(), &StageScreen::open);
+  QObject::connect(start, &StartWindow::stageRequested, start,
+                   [this](const QRect& geometry, const SettingsChoices& choices) {
+                     playStage(geometry, choices, StagePlan::fresh(), StageOrigin::New);
+                   });
+  QObject::connect(start, &StartWindow::codeStageRequested, start,
+                   [this](const QRect& geometry, const SettingsChoices& choices, StageCode code) {
+                     playStage(geometry, choices, StagePlan::ofCode(code), StageOrigin::Typed);
+                   });
+  QObject::connect(start, &StartWindow::dailyStageRequested, start,
+                   [this](const QRect& geometry, const SettingsChoices& choices) {
+                     // The day is the UTC date now, by the time source's wall clock.
+                     const auto now = static_cast<std::int64_t>(std::floor(time_.wallClockSeconds()));
+                     playStage(geometry, choices, StagePlan::ofCode(dailyStageCode(choices.questionType, now)),
+                               StageOrigin::Daily, QString::fromStdString(utcDateText(now)));
+                   });
   QObject::connect(stage_.get(), &StageScreen::backToStart, start, &StartWindow::returnToStart);
   QObject::connect(stage_.get(), &StageScreen::finished, start, [this] { showResults(); });
   QObject::connect(start, &StartWindow::historyRequested, start,
@@ -66,12 +82,33 @@ bool Program::start() {
 
 ResultsWindow* Program::resultsWindow() const { return results_.data(); }
 
+void Program::playStage(const QRect& geometry, const SettingsChoices& choices, const StagePlan& plan,
+                        StageOrigin origin, const QString& dailyDate) {
+  origin_ = origin;
+  dailyDate_ = dailyDate;
+  stage_->open(geometry, choices, plan);
+}
+
+void Program::playFromHistory(const StagePlan& plan, StageOrigin origin) {
+  if (history_) history_->unload();
+  if (results_) results_->unload();
+  // The start window has stood in its stage look since the history or the results opened.
+  start_->setStageActive(1);
+  playStage(start_->screenGeometry(), readSettings(start_->settingsDoc()), plan, origin);
+}
+
 void Program::showResults() {
   results_ = ResultsWindow::open(*start_, stageDoc_, start_->screenGeometry());
+  const StageModel& model = stage_->model();
+  results_->showStageName(
+      {.code = model.hasStageCode() ? QString::fromStdString(formatStageCode(model.stageCode())) : QString(),
+       .dailyDate = dailyDate_,
+       .questionType = model.questionType()});
   QObject::connect(results_.data(), &ResultsWindow::backToStart, start_.get(), &StartWindow::returnToStart);
   ResultsWindow* results = results_.data();
   QObject::connect(results, &ResultsWindow::historyRequested, results, [this, results] {
-    showHistory(results->geometry(), start_->settingsPanel()->currentChoices().questionType, results);
+    // The type of the stage just played, which a code may have changed from the chosen one.
+    showHistory(results->geometry(), stage_->model().questionType(), results);
   });
   keepStage();
 }
@@ -91,6 +128,8 @@ void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow
                          .chooseExportPath = chooseExportPath_};
   if (cameFrom) cameFrom->hide();
   history_ = HistoryWindow::open(*start_, std::move(context), geometry);
+  QObject::connect(history_.data(), &HistoryWindow::playAgainRequested, start_.get(),
+                   [this](StageCode code) { playFromHistory(StagePlan::ofCode(code), StageOrigin::Again); });
   QPointer<ResultsWindow> results(cameFrom);
   QObject::connect(history_.data(), &HistoryWindow::closed, start_.get(), [this, results] {
     if (!results) {
@@ -107,8 +146,7 @@ void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow
 void Program::keepStage() {
   if (!keeper_ || !results_) return;
   const auto wallClock = static_cast<std::int64_t>(std::floor(time_.wallClockSeconds()));
-  const StageRecord stage =
-      stageEntry(stage_->model(), results_->scored(), localDateTimeAt(wallClock), StageOrigin::New);
+  const StageRecord stage = stageEntry(stage_->model(), results_->scored(), localDateTimeAt(wallClock), origin_);
   if (keeper_->keep(stage).personalBest) {
     results_->showPersonalBest(QString::fromStdString(personalBestLine(stage.figures.questionType)));
   }

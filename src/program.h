@@ -7,7 +7,9 @@
 #include <memory>
 #include <pugixml.hpp>
 
+#include "drill/stage_model.h"
 #include "journal/journal.h"
+#include "journal/stage_record.h"
 
 class QWidget;
 
@@ -19,6 +21,7 @@ class ResultsWindow;
 class StageScreen;
 class StartWindow;
 class TimeSource;
+struct SettingsChoices;
 
 // Where the program keeps its files.
 struct ProgramFiles {
@@ -32,7 +35,9 @@ struct ProgramFiles {
 // results screen a finished stage hands over to, the training journal that keeps every stage
 // reaching the results, and the history screen that "HISTORY" opens from the start window or the
 // results screen. Going back from the stage or the results goes to the start window's
-// returnToStart; FINISH on the history goes back to where it was opened from.
+// returnToStart; FINISH on the history goes back to where it was opened from. Every stage, whether
+// "START" draws it, a typed code or "TODAY'S STAGE" names it, or the history plays a stage again or
+// a practice stage, opens through playStage, which remembers how it came about for the journal.
 class Program {
  public:
   // folder holds settings.xml and the journal (journal.sqlite). The program reads the machine's
@@ -63,6 +68,13 @@ class Program {
 
  private:
   Program(ProgramFiles files, std::unique_ptr<TimeSource>&& owned, TimeSource* time);
+  // Opens the stage screen over the start window (already in its stage look) for the stage a plan
+  // names; `dailyDate` is the UTC date of the day's stage, empty for any other.
+  void playStage(const QRect& geometry, const SettingsChoices& choices, const StagePlan& plan, StageOrigin origin,
+                 const QString& dailyDate = {});
+  // The history's PLAY AGAIN and PRACTICE: the history and a results screen under it go, and the
+  // stage opens with the choices last stored.
+  void playFromHistory(const StagePlan& plan, StageOrigin origin);
   void showResults();
   // The history over the start window (from its "HISTORY"), or over the results screen, which
   // stands aside until the history closes.
@@ -78,6 +90,9 @@ class Program {
   QPointer<ResultsWindow> results_;  // owned by the start window, which it stands over
   QPointer<HistoryWindow> history_;  // likewise
   std::function<QString(QWidget&)> chooseExportPath_;
+  // How the stage on the screen came about, and the UTC date of a daily stage.
+  StageOrigin origin_ = StageOrigin::New;
+  QString dailyDate_;
 };
 
 }  // namespace tessarin

@@ -1,5 +1,7 @@
 #include "history/history_text.h"
 
+#include <QCoreApplication>
+
 namespace tessarin {
 
 namespace {
@@ -35,6 +37,22 @@ QString historyAverage(std::optional<double> average, NumberFormat format) {
 
 QString historyPercent(std::optional<double> share, NumberFormat format) {
   return share ? QString::fromStdString(formatFixed(*share * 100.0, 1, format)) + QStringLiteral(" %") : kNone;
+}
+
+QString originMark(StageOrigin origin) {
+  switch (origin) {
+    case StageOrigin::New:
+      return QCoreApplication::translate("StageListModel", "new");
+    case StageOrigin::Daily:
+      return QCoreApplication::translate("StageListModel", "daily");
+    case StageOrigin::Typed:
+      return QCoreApplication::translate("StageListModel", "typed");
+    case StageOrigin::Again:
+      return QCoreApplication::translate("StageListModel", "again");
+    case StageOrigin::Practice:
+      return QCoreApplication::translate("StageListModel", "practice");
+  }
+  return {};
 }
 
 }  // namespace tessarin

@@ -5,6 +5,7 @@
 
 #include "engine/number_format.h"
 #include "journal/local_time.h"
+#include "journal/stage_record.h"
 
 namespace tessarin {
 
@@ -19,6 +20,8 @@ QString historySeconds(double seconds, NumberFormat format);
 QString historyScore(double score, NumberFormat format);
 // An average of scores, to three decimals: "11.082"; "-" when there is none.
 QString historyAverage(std::optional<double> average, NumberFormat format);
+// How a stage came about, as the stage list marks it: "new", "daily", "typed", "again", "practice".
+QString originMark(StageOrigin origin);
 // A share as a percentage with one decimal: "87.5 %"; "-" when there is none.
 QString historyPercent(std::optional<double> share, NumberFormat format);
 

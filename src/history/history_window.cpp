@@ -35,7 +35,9 @@ constexpr int kTypeRowTop = 84;
 constexpr int kBandTop = 122;
 constexpr int kBandHeight = 216;
 constexpr int kFiguresWidth = 315;
-constexpr int kListWidth = 270;
+// The list: date, score and time (242 pixels), how the stage came about and its code (150), the
+// scroll bar.
+constexpr int kListWidth = 420;
 constexpr int kGap = 20;
 constexpr int kQuestionsTop = kBandTop + kBandHeight + 26;
 constexpr int kQuestionsHeight = 272;
@@ -92,6 +94,8 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   stageList_->setColumnWidth(StageListModel::DateColumn, 128);
   stageList_->setColumnWidth(StageListModel::ScoreColumn, 50);
   stageList_->setColumnWidth(StageListModel::TimeColumn, 64);
+  stageList_->setColumnWidth(StageListModel::MarkColumn, 62);
+  stageList_->setColumnWidth(StageListModel::CodeColumn, 88);
   stageList_->setAccessibleName(QStringLiteral("Stages"));
   QPalette pal = stageList_->palette();
   pal.setColor(QPalette::Highlight, QColor(colours::currentQuestion));
@@ -105,18 +109,35 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
 
   btnExport_ = new SkinButton(QStringLiteral("EXPORT"), this);
   btnFinish_ = new SkinButton(QStringLiteral("FINISH"), this);
-  for (SkinButton* button : {btnExport_, btnFinish_}) {
+  btnPlayAgain_ = new SkinButton(tr("PLAY AGAIN"), this);
+  btnPractice_ = new SkinButton(tr("PRACTICE"), this);
+  btnPractice_->setAccessibleDescription(tr("Ten questions from your wrong and slow answers of this question type"));
+  cmbFilter_ = new QComboBox(this);
+  cmbFilter_->setEditable(false);
+  cmbFilter_->setFont(makeFont(Face::Tahoma, 12, true));
+  cmbFilter_->addItem(tr("All stages"));
+  cmbFilter_->addItem(tr("First plays only"));
+  cmbFilter_->resize(cmbFilter_->sizeHint());
+  cmbFilter_->setAccessibleName(tr("Stages shown"));
+  lbChosen_ = makeLabel(this, QString(), 9);
+  for (SkinButton* button : {btnExport_, btnFinish_, btnPlayAgain_, btnPractice_}) {
     button->clearHoverFlag();
     button->setKeyboardReachable(true);
   }
   connect(btnExport_, &SkinButton::clicked, this, &HistoryWindow::exportJournal);
   connect(btnFinish_, &SkinButton::clicked, this, &HistoryWindow::closeHistory);
+  connect(btnPlayAgain_, &SkinButton::clicked, this, &HistoryWindow::playAgain);
+  connect(btnPractice_, &SkinButton::clicked, this, [this] { emit practiceRequested(cmbType_->currentIndex()); });
 
-  // Tab goes as the screen reads: type, stages, the stage's questions, EXPORT, FINISH.
-  setTabOrder(cmbType_, stageList_);
+  // Tab goes as the screen reads: type, filter, stages, the stage's questions, EXPORT, FINISH,
+  // PLAY AGAIN, PRACTICE.
+  setTabOrder(cmbType_, cmbFilter_);
+  setTabOrder(cmbFilter_, stageList_);
   setTabOrder(stageList_, gStage_);
   setTabOrder(gStage_, btnExport_);
   setTabOrder(btnExport_, btnFinish_);
+  setTabOrder(btnFinish_, btnPlayAgain_);
+  setTabOrder(btnPlayAgain_, btnPractice_);
 
   // The keeper's line about the journal when it has one (a file moved aside, a journal only read),
   // else the line about the last stage.
@@ -127,6 +148,7 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   cmbType_->setCurrentIndex(type);
   showType(type);
   connect(cmbType_, &QComboBox::currentIndexChanged, this, &HistoryWindow::showType);
+  connect(cmbFilter_, &QComboBox::currentIndexChanged, this, [this](int index) { showFirstPlaysOnly(index == 1); });
   connect(stageList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { showStage(current.isValid() ? current.row() : -1); });
 }
@@ -158,6 +180,7 @@ void HistoryWindow::showType(int questionType) {
   const int scoreWidth = std::max(50, stageList_->fontMetrics().horizontalAdvance(widest) + 14);
   stageList_->setColumnWidth(StageListModel::ScoreColumn, scoreWidth);
   stageList_->setColumnWidth(StageListModel::DateColumn, 128 - (scoreWidth - 50));
+  if (firstPlaysOnly_) std::erase_if(view.stages, [](const StageSummary& stage) { return !stage.firstPlay; });
   model_->setStages(std::move(view.stages), format);
   QString line = recordLine_;
   if (line.isEmpty() && !view.status.ok())
@@ -191,8 +214,39 @@ void HistoryWindow::showStage(int row) {
     gStage_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     gStage_->setAccessibleDescription(historyDateTime(stage->figures.recordedAt));
   }
+  showChosenStage(stage);
   gStage_->setVisible(stage.has_value());
   if (isVisible()) paintScreen();  // the questions' frame comes or goes with them
+}
+
+void HistoryWindow::showChosenStage(const std::optional<StageRecord>& stage) {
+  chosenCode_.reset();
+  if (!stage) {
+    lbChosen_->clear();
+    btnPlayAgain_->setEnabled(false);
+    return;
+  }
+  const StageFigures& figures = stage->figures;
+  const StageCodeReading code = readStageCode(figures.stageCode);
+  if (code.code) chosenCode_ = code.code;
+  QString line = historyDateTime(figures.recordedAt) + QStringLiteral(" \u00B7 ") + originMark(figures.origin);
+  line += chosenCode_ ? QStringLiteral(" \u00B7 ") + tr("stage code %1").arg(QString::fromStdString(figures.stageCode))
+                      : QStringLiteral(" \u00B7 ") + tr("no stage code");
+  lbChosen_->setText(line);
+  lbChosen_->adjustSize();
+  btnPlayAgain_->setEnabled(chosenCode_.has_value());
+}
+
+void HistoryWindow::playAgain() {
+  if (chosenCode_) emit playAgainRequested(*chosenCode_);
+}
+
+void HistoryWindow::showFirstPlaysOnly(bool only) {
+  if (only == firstPlaysOnly_) return;
+  firstPlaysOnly_ = only;
+  cmbFilter_->setCurrentIndex(only ? 1 : 0);
+  shownStage_ = 0;
+  showType(cmbType_->currentIndex());
 }
 
 void HistoryWindow::showMessage(const QString& line) {
@@ -205,7 +259,8 @@ void HistoryWindow::paintScreen() {
   const int w = width();
   lbType_->move(kMargin, kTypeRowTop);
   cmbType_->move(lbType_->x() + lbType_->width() + 15, kTypeRowTop - 4);
-  lbLastStage_->move(cmbType_->x() + cmbType_->width() + 30, kTypeRowTop + 2);
+  cmbFilter_->move(cmbType_->x() + cmbType_->width() + 20, kTypeRowTop - 4);
+  lbLastStage_->move(cmbFilter_->x() + cmbFilter_->width() + 30, kTypeRowTop + 2);
   gFigures_->setGeometry(kMargin, kBandTop, kFiguresWidth, kBandHeight);
   stageList_->setGeometry(kMargin + kFiguresWidth + kGap, kBandTop, kListWidth, kBandHeight);
   const int chartLeft = stageList_->x() + kListWidth + kGap;
@@ -214,6 +269,10 @@ void HistoryWindow::paintScreen() {
   gStage_->setGeometry(roundEven((w - listWidth) / 2.0), kQuestionsTop, listWidth, kQuestionsHeight);
   btnFinish_->setGeometry(roundEven((w - 150) / 2.0), kButtonsTop, 150, 50);
   btnExport_->setGeometry(btnFinish_->x() - 150 - 30, kButtonsTop, 150, 50);
+  btnPlayAgain_->setGeometry(btnFinish_->x() + 150 + 30, kButtonsTop, 150, 50);
+  btnPractice_->setGeometry(btnPlayAgain_->x() + 150 + 30, kButtonsTop, 150, 50);
+  // The chosen stage's line in the gap between the band and its questions.
+  lbChosen_->move(kMargin, kBandTop + kBandHeight + 5);
   refresh();
   setPersistentDrawing(false);
   drawControlFrame(*this, *gFigures_);

@@ -4,7 +4,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "engine/stage_code.h"
 #include "journal/journal.h"
 #include "journal/local_time.h"
 #include "skin/skinned_screen.h"
@@ -61,6 +63,10 @@ class HistoryWindow : public SkinnedScreen {
   void exportJournal();
   // FINISH: closed(), then this screen unloads.
   void closeHistory();
+  // PLAY AGAIN: playAgainRequested() with the chosen stage's code; nothing for a stage without one.
+  void playAgain();
+  // The stage list with every stage (false) or only the first plays (true).
+  void showFirstPlaysOnly(bool only);
 
   QComboBox* typeList() const { return cmbType_; }
   QTreeView* stageList() const { return stageList_; }
@@ -71,10 +77,19 @@ class HistoryWindow : public SkinnedScreen {
   QLabel* lastStageLabel() const { return lbLastStage_; }
   SkinButton* btnExport() const { return btnExport_; }
   SkinButton* btnFinish() const { return btnFinish_; }
+  SkinButton* btnPlayAgain() const { return btnPlayAgain_; }
+  SkinButton* btnPractice() const { return btnPractice_; }
+  QComboBox* filterList() const { return cmbFilter_; }
+  // The line naming the chosen stage: its date, code and how it came about.
+  QLabel* chosenStageLabel() const { return lbChosen_; }
 
  signals:
   // FINISH: the screen it came from is to come back.
   void closed();
+  // PLAY AGAIN: the stage of this code is to be played again.
+  void playAgainRequested(StageCode code);
+  // PRACTICE: a practice stage of this question type is to be played.
+  void practiceRequested(int questionType);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -83,6 +98,7 @@ class HistoryWindow : public SkinnedScreen {
 
  private:
   void showMessage(const QString& line);
+  void showChosenStage(const std::optional<StageRecord>& stage);
 
   HistoryContext context_;
   QString recordLine_;           // about the last stage; stays while types change
@@ -98,6 +114,12 @@ class HistoryWindow : public SkinnedScreen {
   CellGrid* gStage_ = nullptr;
   SkinButton* btnExport_ = nullptr;
   SkinButton* btnFinish_ = nullptr;
+  SkinButton* btnPlayAgain_ = nullptr;
+  SkinButton* btnPractice_ = nullptr;
+  QComboBox* cmbFilter_ = nullptr;
+  QLabel* lbChosen_ = nullptr;
+  bool firstPlaysOnly_ = false;
+  std::optional<StageCode> chosenCode_;
 };
 
 }  // namespace tessarin

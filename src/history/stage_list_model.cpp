@@ -23,8 +23,9 @@ QVariant StageListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const StageFigures& figures = stages_[static_cast<std::size_t>(index.row())].figures;
   if (role == Qt::TextAlignmentRole)
-    return QVariant::fromValue(index.column() == DateColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                            : Qt::AlignRight | Qt::AlignVCenter);
+    return QVariant::fromValue(index.column() == ScoreColumn || index.column() == TimeColumn
+                                   ? Qt::AlignRight | Qt::AlignVCenter
+                                   : Qt::AlignLeft | Qt::AlignVCenter);
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
   switch (index.column()) {
     case DateColumn:
@@ -33,6 +34,10 @@ QVariant StageListModel::data(const QModelIndex& index, int role) const {
       return historyScore(figures.score, format_);
     case TimeColumn:
       return historySeconds(figures.usedTime, format_);
+    case MarkColumn:
+      return originMark(figures.origin);
+    case CodeColumn:
+      return QString::fromStdString(figures.stageCode);
     default:
       return {};
   }
@@ -47,6 +52,10 @@ QVariant StageListModel::headerData(int section, Qt::Orientation orientation, in
       return QStringLiteral("SCORE");
     case TimeColumn:
       return QStringLiteral("TIME");
+    case MarkColumn:
+      return tr("PLAYED");
+    case CodeColumn:
+      return tr("CODE");
     default:
       return {};
   }

@@ -9,11 +9,11 @@
 namespace tessarin {
 
 // The recorded stages of one question type as the history screen lists them, newest first: date
-// and time, score and used time, one row each.
+// and time, score and used time, how the stage came about and its code, one row each.
 class StageListModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  enum Column { DateColumn, ScoreColumn, TimeColumn, ColumnCount };
+  enum Column { DateColumn, ScoreColumn, TimeColumn, MarkColumn, CodeColumn, ColumnCount };
 
   explicit StageListModel(QObject* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "results/results_window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <vector>
@@ -88,6 +90,7 @@ void ResultsWindow::paintScreen() {
                        .listGridWidth = listGridWidth_,
                        .listGridHeight = listGridHeight_});
   placeBestLine();
+  placeStageLine();
   if (lbJournal_ != nullptr) lbJournal_->setGeometry(20, height() - 28, width() - 40, 22);
 }
 
@@ -129,6 +132,53 @@ void ResultsWindow::showPersonalBest(const QString& line) {
   bestLine_ = line;
   // A screen not yet shown places it when it is laid out.
   if (isVisible()) placeBestLine();
+}
+
+void ResultsWindow::showStageName(const StageName& name) {
+  name_ = name;
+  if (lbStageCode_ == nullptr) {
+    lbStageCode_ = new QLabel(this);
+    lbStageCode_->setFont(makeFont(Face::Tahoma, 12, true));
+    lbStageCode_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    lbStageCode_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette pal = lbStageCode_->palette();
+    pal.setColor(QPalette::WindowText, QColor(colours::headerTitle));
+    lbStageCode_->setPalette(pal);
+    lbStageCode_->setAccessibleName(tr("Stage code"));
+    btnCopy_ = new SkinButton(tr("COPY RESULT"), this);
+    btnCopy_->clearHoverFlag();
+    btnCopy_->setKeyboardReachable(true);
+    btnCopy_->setAccessibleDescription(tr("Copies a one-line result to the clipboard"));
+    connect(btnCopy_, &SkinButton::clicked, this, &ResultsWindow::copyResult);
+    setTabOrder(btnHistory_, btnCopy_);
+  }
+  if (!name.dailyDate.isEmpty())
+    lbStageCode_->setText(tr("Today's stage %1 \u00B7 stage code %2").arg(name.dailyDate, name.code));
+  else if (!name.code.isEmpty())
+    lbStageCode_->setText(tr("Stage code %1").arg(name.code));
+  else
+    lbStageCode_->setText(tr("Practice stage of questions from the journal"));
+  // A screen not yet shown places them when it is laid out.
+  if (isVisible()) placeStageLine();
+}
+
+QString ResultsWindow::resultLine() const { return shareLine(name_, scored_, userNumberFormat()); }
+
+void ResultsWindow::copyResult() {
+  const QString line = resultLine();
+  QGuiApplication::clipboard()->setText(line);
+  if (lbStageCode_ != nullptr) lbStageCode_->setText(tr("Copied: %1").arg(line));
+}
+
+void ResultsWindow::placeStageLine() {
+  if (lbStageCode_ == nullptr) return;
+  // Left of FINISH as HISTORY is right of it; the line under the three buttons, above the
+  // journal's line.
+  const QRect finish = btnFinish_->geometry();
+  btnCopy_->setGeometry(finish.left() - 30 - finish.width(), finish.top(), finish.width(), finish.height());
+  lbStageCode_->setGeometry(20, finish.bottom() + 12, width() - 40, 26);
+  btnCopy_->show();
+  lbStageCode_->show();
 }
 
 void ResultsWindow::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/scoring.h"
+#include "results/share_line.h"
 #include "skin/skinned_screen.h"
 
 class QLabel;
@@ -43,6 +44,14 @@ class ResultsWindow : public SkinnedScreen {
   // bottom edge; an empty line hides it.
   void showJournalLine(const QString& line);
   QLabel* journalLine() const { return lbJournal_; }
+  // Names the stage: its code (for the day's stage its date too) shows in a line under the
+  // buttons, and "COPY RESULT", left of FINISH, copies the one-line result (shareLine).
+  void showStageName(const StageName& name);
+  // "COPY RESULT": the one-line result onto the clipboard; the line under the buttons shows it.
+  void copyResult();
+  QString resultLine() const;
+  QLabel* stageCodeLine() const { return lbStageCode_; }
+  SkinButton* btnCopyResult() const { return btnCopy_; }
 
   // The Tessarin element of the stage document and what scoring made of it.
   pugi::xml_node stageElement() const { return stageElement_; }
@@ -78,6 +87,7 @@ class ResultsWindow : public SkinnedScreen {
 
  private:
   void placeBestLine();
+  void placeStageLine();
 
   pugi::xml_node stageElement_;
   StageScore scored_;
@@ -91,6 +101,9 @@ class ResultsWindow : public SkinnedScreen {
   PictureArea* picBest_ = nullptr;
   QString bestLine_;
   QLabel* lbJournal_ = nullptr;
+  StageName name_;
+  QLabel* lbStageCode_ = nullptr;
+  SkinButton* btnCopy_ = nullptr;
 };
 
 }  // namespace tessarin

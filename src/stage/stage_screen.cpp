@@ -8,8 +8,12 @@ StageScreen::StageScreen(QWidget& owner, pugi::xml_document& stageDoc, TimeSourc
     : owner_(owner), stageDoc_(stageDoc), time_(time) {}
 
 void StageScreen::open(const QRect& geometry, const SettingsChoices& choices) {
+  open(geometry, choices, StagePlan::fresh());
+}
+
+void StageScreen::open(const QRect& geometry, const SettingsChoices& choices, const StagePlan& plan) {
   if (window_) window_->unload();
-  window_ = new StageWindow(model_, owner_, choices, stageDoc_, time_);
+  window_ = new StageWindow(model_, owner_, choices, stageDoc_, time_, plan);
   connect(window_, &StageWindow::backToStart, this, &StageScreen::backToStart);
   connect(window_, &StageWindow::finished, this, &StageScreen::finished);
   window_->setGeometry(geometry);

@@ -29,8 +29,10 @@ class StageScreen : public QObject {
   StageWindow* window() const { return window_.data(); }
 
   // Loads the stage window (its set-up with the four stored choices), places it and shows it
-  // owned by the start window.
+  // owned by the start window: a fresh stage of the chosen type.
   void open(const QRect& geometry, const SettingsChoices& choices);
+  // The same for the stage a plan names (a code, given questions).
+  void open(const QRect& geometry, const SettingsChoices& choices, const StagePlan& plan);
 
  signals:
   // The stage was left without results; its window has unloaded.

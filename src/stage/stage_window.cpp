@@ -38,7 +38,7 @@ QTimer* makeTimer(QObject* parent, const char* name, int interval) {
 }  // namespace
 
 StageWindow::StageWindow(StageModel& model, QWidget& owner, const SettingsChoices& choices,
-                         pugi::xml_document& stageDoc, TimeSource& time)
+                         pugi::xml_document& stageDoc, TimeSource& time, const StagePlan& plan)
     : SkinnedScreen(&owner), model_(model), time_(time) {
   setFocusPolicy(Qt::StrongFocus);
   createControls();
@@ -46,7 +46,7 @@ StageWindow::StageWindow(StageModel& model, QWidget& owner, const SettingsChoice
   // Set-up, in this order.
   btnBack_->clearHoverFlag();
   btnFinish_->clearHoverFlag();
-  model_.setUp(choices, stageDoc);
+  model_.setUp(choices, stageDoc, plan);
   // The screen is as wide as the start window it stands over.
   const int d = model_.dividendDigits();
   layoutScale_ = stageFit(owner.width(), QuestionList::naturalWidth(d), AnswerGrid::naturalCellsWidth(d));

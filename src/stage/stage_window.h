@@ -24,6 +24,7 @@ class StageModel;
 class Concentration;
 class TimeSource;
 struct SettingsChoices;
+struct StagePlan;
 enum class StageChange;
 
 // frmTessarin_Main: the competition stage screen. One window per stage, over the start window
@@ -33,11 +34,11 @@ class StageWindow : public SkinnedScreen {
   Q_OBJECT
  public:
   // Runs the stage set-up: the model takes the stored choices, chooses the stage time and
-  // generates the ten questions into the stage document; then the markers, the question list and
+  // puts the ten questions the plan names into the stage document; then the markers, the question list and
   // the answer grid are set up. The window stands over `owner` (the start window), as wide as it.
   // Every timing reads `time`.
   StageWindow(StageModel& model, QWidget& owner, const SettingsChoices& choices, pugi::xml_document& stageDoc,
-              TimeSource& time);
+              TimeSource& time, const StagePlan& plan);
   ~StageWindow() override;
 
   StageModel& model() { return model_; }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "design/colours.h"
@@ -12,6 +13,11 @@ namespace tessarin {
 
 namespace {
 const QColor kPanelColour(colours::screen);
+// The column right of the lists that holds the stage code: its left edge and width, in panel
+// pixels, and the width of "PLAY" in it.
+constexpr int kCodeLeft = 540;
+constexpr int kCodeWidth = 195;
+constexpr int kPlayWidth = 70;
 
 template <std::size_t N>
 QComboBox* makeList(QWidget* parent, const std::array<std::string_view, N>& entries) {
@@ -68,15 +74,43 @@ SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {
   btnStart_->resize(175, 45);
   btnHistory_ = new QPushButton(QStringLiteral("HISTORY"), this);
   btnHistory_->resize(btnStart_->size());
-  // Return and Enter press the focused button, as Space does.
-  btnStart_->setAutoDefault(true);
-  btnHistory_->setAutoDefault(true);
+  btnToday_ = new QPushButton(tr("TODAY'S STAGE"), this);
+  btnToday_->resize(btnStart_->size());
+  lbCode_ = makeLabel(this, "");
+  lbCode_->setText(tr("Stage code :"));
+  lbCode_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  txtCode_ = new QLineEdit(this);
+  txtCode_->setMaxLength(40);
+  txtCode_->setAccessibleName(tr("Stage code"));
+  lbCode_->setBuddy(txtCode_);
+  btnPlayCode_ = new QPushButton(tr("PLAY"), this);
+  btnPlayCode_->setAccessibleDescription(tr("Plays the stage of the typed code"));
+  lbCodeMessage_ = new QLabel(this);
+  lbCodeMessage_->setFont(makeFont(Face::Tahoma, 8.25, true));
+  lbCodeMessage_->setWordWrap(true);
+  lbCodeMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette messagePalette = lbCodeMessage_->palette();
+  messagePalette.setColor(QPalette::WindowText, QColor(colours::startTitle));
+  lbCodeMessage_->setPalette(messagePalette);
+  lbCodeMessage_->hide();
+  // Return and Enter press the focused button, as Space does; in the code field they press "PLAY".
+  for (QPushButton* button : {btnStart_, btnHistory_, btnToday_, btnPlayCode_}) button->setAutoDefault(true);
+  connect(txtCode_, &QLineEdit::returnPressed, btnPlayCode_, &QPushButton::click);
   // Tab goes down the panel as it reads: direction, type, clock, concentration, START.
   setTabOrder(cmbGirisYonu_, cmbSoruTipi_);
   setTabOrder(cmbSoruTipi_, cmbTimer_);
   setTabOrder(cmbTimer_, cmbConTime_);
   setTabOrder(cmbConTime_, btnStart_);
   setTabOrder(btnStart_, btnHistory_);
+  setTabOrder(btnHistory_, btnToday_);
+  setTabOrder(btnToday_, txtCode_);
+  setTabOrder(txtCode_, btnPlayCode_);
+}
+
+void SettingsPanel::showCodeMessage(const QString& text) {
+  lbCodeMessage_->setText(text);
+  lbCodeMessage_->setToolTip(text);
+  lbCodeMessage_->setVisible(!text.isEmpty());
 }
 
 void SettingsPanel::showChoices(const SettingsChoices& choices) {
@@ -122,6 +156,16 @@ void SettingsPanel::layOut() {
     const QLabel* label = lbBilgi_[static_cast<std::size_t>(index)];
     list->move(label->x() + label->width() + 15, label->y() - 4);
   }
+  btnToday_->setGeometry(btnStart_->x() - 20 - 175, btnStart_->y(), 175, 45);
+  // The code column: its label in the first row, the field and "PLAY" in the second (as high as
+  // a list), the reason for a refusal from the third row down to the buttons' row.
+  fitToText(*lbCode_);
+  lbCode_->move(kCodeLeft, lbBilgi_[3]->y());
+  const int fieldHeight = cmbSoruTipi_->height();
+  txtCode_->setGeometry(kCodeLeft, cmbSoruTipi_->y(), kCodeWidth - kPlayWidth - 6, fieldHeight);
+  btnPlayCode_->setGeometry(kCodeLeft + kCodeWidth - kPlayWidth, cmbSoruTipi_->y(), kPlayWidth, fieldHeight);
+  const int messageTop = cmbTimer_->y();
+  lbCodeMessage_->setGeometry(kCodeLeft, messageTop, kCodeWidth, btnStart_->y() - 6 - messageTop);
 }
 
 }  // namespace tessarin

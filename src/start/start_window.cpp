@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -59,6 +60,8 @@ StartWindow::StartWindow(std::filesystem::path folder) : SkinnedScreen(nullptr),
   lbKucukURL_ = makeAddressLabel(this, Qt::black);
   connect(picAyarlar_->startButton(), &QPushButton::clicked, this, &StartWindow::onStart);
   connect(picAyarlar_->historyButton(), &QPushButton::clicked, this, &StartWindow::onHistory);
+  connect(picAyarlar_->todayButton(), &QPushButton::clicked, this, &StartWindow::onToday);
+  connect(picAyarlar_->playCodeButton(), &QPushButton::clicked, this, &StartWindow::onPlayCode);
 }
 
 StartWindow::~StartWindow() { delete frmZFon_.data(); }
@@ -196,14 +199,39 @@ void StartWindow::changeEvent(QEvent* event) {
   SkinnedScreen::changeEvent(event);
 }
 
-void StartWindow::onStart() {
+void StartWindow::beginStage(const std::function<void(const SettingsChoices&)>& request) {
   // While a stage or its results are open "START" lies under them; should anything reach it all
   // the same, it must not throw the open stage away.
   if (stageActive_ != 0) return;
   stageActive_ = 1;
   storeSettings(settingsDoc_, picAyarlar_->currentChoices(), folder_);  // a failed write changes nothing shown
-  emit stageRequested(screenGeometry(), readSettings(settingsDoc_));
+  request(readSettings(settingsDoc_));
   temelYarismaEkraniCiz();
+}
+
+void StartWindow::onStart() {
+  beginStage([this](const SettingsChoices& choices) { emit stageRequested(screenGeometry(), choices); });
+}
+
+void StartWindow::onPlayCode() {
+  if (stageActive_ != 0) return;
+  // A code that cannot be played is never played as another stage: its reason shows, the field
+  // keeps the keyboard so it can be put right.
+  const StageCodeReading reading = readStageCode(picAyarlar_->codeField()->text().toStdString());
+  if (!reading.code) {
+    picAyarlar_->showCodeMessage(QString::fromStdString(reading.message));
+    picAyarlar_->codeField()->setFocus();
+    picAyarlar_->codeField()->selectAll();
+    return;
+  }
+  picAyarlar_->showCodeMessage({});
+  const StageCode code = *reading.code;
+  beginStage(
+      [this, code](const SettingsChoices& choices) { emit codeStageRequested(screenGeometry(), choices, code); });
+}
+
+void StartWindow::onToday() {
+  beginStage([this](const SettingsChoices& choices) { emit dailyStageRequested(screenGeometry(), choices); });
 }
 
 void StartWindow::onHistory() {

@@ -3,9 +3,11 @@
 #include <QPointer>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <pugixml.hpp>
 #include <vector>
 
+#include "engine/stage_code.h"
 #include "settings/settings_choices.h"
 #include "skin/skinned_screen.h"
 
@@ -77,6 +79,12 @@ class StartWindow : public SkinnedScreen {
   void programEnded();
   // "START": the choices are stored; the stage screen is to open at this geometry with them.
   void stageRequested(const QRect& geometry, const SettingsChoices& choices);
+  // A typed code to be played (its question type is the code's): the choices are stored as for
+  // "START".
+  void codeStageRequested(const QRect& geometry, const SettingsChoices& choices, StageCode code);
+  // "TODAY'S STAGE": the day's stage of the chosen question type; the choices are stored as for
+  // "START".
+  void dailyStageRequested(const QRect& geometry, const SettingsChoices& choices);
   // "HISTORY": the history screen is to open at this geometry, showing the chosen question type.
   void historyRequested(const QRect& geometry, int questionType);
 
@@ -87,6 +95,12 @@ class StartWindow : public SkinnedScreen {
 
  private:
   void onStart();
+  void onPlayCode();
+  void onToday();
+  // What "START", "PLAY" and "TODAY'S STAGE" share: nothing while a stage is open; otherwise the
+  // choices are stored, `request` asks for the stage with them as stored, and the stage look is
+  // painted.
+  void beginStage(const std::function<void(const SettingsChoices&)>& request);
   void onHistory();
   void minimiseFromStrip();
   // Gives the keyboard to the screen over this window, if one is shown.

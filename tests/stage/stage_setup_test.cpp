@@ -61,7 +61,7 @@ class StageSetupTest : public QObject {
     // Shown without being activated, as under a window manager that keeps the focus elsewhere.
     StageModel model;
     const SettingsChoices stored{.entryDirection = 1, .questionType = 0, .timer = 0, .concentrationTime = "3"};
-    auto* stage = new StageWindow(model, f.start(), stored, f.program->stageDoc(), f.clock);
+    auto* stage = new StageWindow(model, f.start(), stored, f.program->stageDoc(), f.clock, StagePlan::fresh());
     stage->setGeometry(f.start().x(), f.start().y() + 25, 1280, 775);
     stage->setAttribute(Qt::WA_ShowWithoutActivating);
     stage->show();
