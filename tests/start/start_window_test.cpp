@@ -2,6 +2,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -239,6 +240,104 @@ class StartWindowTest : public QObject {
       QVERIFY2(check(list->view()), qPrintable(list->accessibleName()));
       list->hidePopup();
     }
+  }
+
+  // The code column and TODAY'S STAGE stand in the panel's free places: inside it, clear of every
+  // label, list and button it had, and reached with Tab after HISTORY.
+  void codeAndTodayStandClearOfThePanelsControls() {
+    if (screen_.height() < 768) QSKIP("the program ends on this screen");
+    StartFixture f;
+    QVERIFY(f.open());
+    SettingsPanel* panel = f.window->settingsPanel();
+    const QList<QWidget*> added = {panel->todayButton(), panel->codeField(), panel->playCodeButton(),
+                                   panel->codeMessage()};
+    const QList<QWidget*> before = {
+        panel->infoLabel(0),         panel->infoLabel(1),       panel->infoLabel(2), panel->infoLabel(3),
+        panel->entryDirectionList(), panel->questionTypeList(), panel->timerList(),  panel->concentrationTimeList(),
+        panel->startButton(),        panel->historyButton()};
+    for (QWidget* widget : added) {
+      QVERIFY2(panel->rect().contains(widget->geometry()), qPrintable(widget->objectName()));
+      for (QWidget* other : before) QVERIFY(!widget->geometry().intersects(other->geometry()));
+    }
+    QCOMPARE(panel->todayButton()->geometry(), QRect(92, 180, 175, 45));
+    QCOMPARE(panel->todayButton()->text(), QStringLiteral("TODAY'S STAGE"));
+
+    // Tab from "START": HISTORY, TODAY'S STAGE, the code field, PLAY.
+    panel->startButton()->setFocus();
+    QTRY_VERIFY(panel->startButton()->hasFocus());
+    for (QWidget* next : {static_cast<QWidget*>(panel->historyButton()), static_cast<QWidget*>(panel->todayButton()),
+                          static_cast<QWidget*>(panel->codeField()), static_cast<QWidget*>(panel->playCodeButton())}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTRY_COMPARE(QApplication::focusWidget(), next);
+    }
+  }
+
+  // A typed code is played with Enter or PLAY; a mistyped one is refused with the reason and
+  // nothing is played; TODAY'S STAGE asks for the day's stage with the stored choices.
+  void aCodeIsPlayedAndAMistypedOneRefused() {
+    if (screen_.height() < 768) QSKIP("the program ends on this screen");
+    StartFixture f;
+    QVERIFY(f.open());
+    SettingsPanel* panel = f.window->settingsPanel();
+    QList<StageCode> played;
+    int daily = 0;
+    int fresh = 0;
+    QObject::connect(f.window.get(), &StartWindow::codeStageRequested,
+                     [&](const QRect&, const SettingsChoices&, StageCode code) { played << code; });
+    QObject::connect(f.window.get(), &StartWindow::dailyStageRequested,
+                     [&](const QRect&, const SettingsChoices&) { ++daily; });
+    QObject::connect(f.window.get(), &StartWindow::stageRequested, [&] { ++fresh; });
+
+    // What is typed, and the reason shown (the whole text, or its first sentence where an example
+    // code follows).
+    const QString mistyped = QStringLiteral(
+        "This stage code is mistyped: a character is wrong or two are swapped. Check it and type it again.");
+    const QList<std::pair<QString, QString>> refused = {
+        {QStringLiteral("2-A222-222F"), mistyped},  // the check character changed
+        {QStringLiteral("2-A222-22E2"), mistyped},  // the last two swapped
+        {QStringLiteral("2-A222"), QStringLiteral("A stage code has 9 characters, this one has 5.")},
+        {QStringLiteral("2-A2O2-222E"),
+         QStringLiteral("Stage codes have no 0, O, 1, I or L: check the character \"O\".")},
+        {QString(), QStringLiteral("Type a stage code.")},
+    };
+    for (const auto& [typed, message] : refused) {
+      panel->codeField()->setFocus();
+      panel->codeField()->clear();
+      QTest::keyClicks(panel->codeField(), typed);
+      QTest::keyClick(panel->codeField(), Qt::Key_Return);
+      QCOMPARE(f.window->stageActive(), std::int16_t(0));
+      QVERIFY(panel->codeMessage()->isVisible());
+      QVERIFY2(panel->codeMessage()->text().startsWith(message), qPrintable(panel->codeMessage()->text()));
+      QVERIFY(panel->codeField()->hasFocus());
+    }
+    QVERIFY(played.isEmpty());
+    QCOMPARE(fresh, 0);
+
+    // Lower case, blanks left out: "2-A222-222E" is type 0, seed 0.
+    panel->codeField()->clear();
+    QTest::keyClicks(panel->codeField(), QStringLiteral("2a22 2222e"));
+    QTest::keyClick(panel->codeField(), Qt::Key_Return);
+    QCOMPARE(played.size(), 1);
+    QVERIFY(played[0] == (StageCode{0, 0}));
+    QVERIFY(panel->codeMessage()->isHidden());
+    QCOMPARE(f.window->stageActive(), std::int16_t(1));
+    // While the stage is open nothing more starts.
+    panel->playCodeButton()->click();
+    panel->todayButton()->click();
+    QCOMPARE(played.size(), 1);
+    QCOMPARE(daily, 0);
+
+    // No stage window took the keyboard here, so the start window stays active: "START" is given
+    // the focus as the activation would.
+    f.window->returnToStart();
+    panel->startButton()->setFocus();
+    QTest::keyClick(panel->startButton(), Qt::Key_Tab);
+    QTest::keyClick(panel->historyButton(), Qt::Key_Tab);
+    QTRY_VERIFY(panel->todayButton()->hasFocus());
+    QTest::keyClick(panel->todayButton(), Qt::Key_Space);
+    QCOMPARE(daily, 1);
+    QCOMPARE(fresh, 0);
+    QCOMPARE(f.window->stageActive(), std::int16_t(1));
   }
 
   void listsShowTheStoredChoicesAndStartStoresThem() {
