@@ -1,6 +1,8 @@
 // The results screen loaded over a start window on a stage prepared by hand: what the score
 // grid and the answer cells show (and paint), where the layout puts the controls on the wide and
 // the narrow screen, and FINISH clicked with the real pointer.
+#include <QClipboard>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
@@ -242,6 +244,90 @@ class ResultsWindowTest : public QObject {
     QVERIFY(testing::showsTemplate(results_->persistentImage(), {0, 0}, regions::drawing::screenTopLeft));
     QCOMPARE(int(start().stageActive()), 1);
     QVERIFY(testing::showsTemplate(start().persistentImage(), {0, 0}, regions::drawing::stageTopLeft));
+  }
+
+  // The stage's name under the buttons and COPY RESULT left of FINISH, reached with Tab; the line
+  // it copies names the stage and the type, and gives the score, the right answers and the used
+  // time in the user's number format, no answer.
+  void copiesTheResultLine_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("daily");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("stageTime");
+    QTest::addColumn<QString>("usedTime");
+    QTest::addColumn<bool>("allRight");
+    QTest::addColumn<QString>("nameLine");
+    QTest::addColumn<QString>("copied");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QTest::newRow("daily") << en << "A-AK3F-Q9M2"
+                           << "2026-12-13" << 8 << 60 << "42.37" << true
+                           << QString::fromUtf8("Today's stage 2026-12-13 \u00B7 stage code A-AK3F-Q9M2")
+                           << QString::fromUtf8(
+                                  "Tessarin daily 2026-12-13 \u00B7 20 / 10 \u00B7 14.161 \u00B7 10 / 10 "
+                                  "\u00B7 42.37 s");
+    QTest::newRow("code, comma") << de << "4-ADYK-U9JA"
+                                 << "" << 2 << 240 << "197,3" << false << QStringLiteral("Stage code 4-ADYK-U9JA")
+                                 << QString::fromUtf8(
+                                        "Tessarin 4-ADYK-U9JA \u00B7 8 / 4 \u00B7 9 \u00B7 9 / 10 \u00B7 "
+                                        "197,30 s");
+    QTest::newRow("practice") << en << ""
+                              << "" << 0 << 60 << "60" << true
+                              << QStringLiteral("Practice stage of questions from the journal")
+                              << QString::fromUtf8(
+                                     "Tessarin practice \u00B7 4 / 2 \u00B7 10 \u00B7 10 / 10 \u00B7 "
+                                     "60.00 s");
+  }
+
+  void copiesTheResultLine() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, code);
+    QFETCH(QString, daily);
+    QFETCH(int, type);
+    QFETCH(int, stageTime);
+    QFETCH(QString, usedTime);
+    QFETCH(bool, allRight);
+    QFETCH(QString, nameLine);
+    QFETCH(QString, copied);
+    QLocale::setDefault(locale);
+    QStringList answers(10, QStringLiteral("="));
+    if (!allRight) answers[4] = QStringLiteral("12");
+    prepareStage(stageTime, usedTime, answers);
+    QVERIFY(openResults());
+    const QRect finish = results_->btnFinish()->geometry();
+    const QRect history = results_->btnHistory()->geometry();
+    results_->showStageName({.code = code, .dailyDate = daily, .questionType = type});
+    QApplication::clipboard()->clear();
+
+    // Nothing the layout places moves; the button mirrors HISTORY, the line stands under them.
+    QCOMPARE(results_->btnFinish()->geometry(), finish);
+    QCOMPARE(results_->btnHistory()->geometry(), history);
+    SkinButton* copy = results_->btnCopyResult();
+    QVERIFY(copy->isVisible());
+    QCOMPARE(copy->geometry(), QRect(finish.left() - 180, finish.top(), 150, 50));
+    QCOMPARE(copy->caption(), QStringLiteral("COPY RESULT"));
+    QLabel* line = results_->stageCodeLine();
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), nameLine);
+    QVERIFY(line->geometry().top() > finish.bottom());
+    QVERIFY(line->geometry().bottom() < results_->height() - 28);
+
+    // FINISH has the keyboard; Tab, Tab, Space.
+    QVERIFY(QTest::qWaitForWindowActive(results_.data()));
+    QTRY_VERIFY(results_->btnFinish()->hasFocus());
+    QTest::keyClick(results_->btnFinish(), Qt::Key_Tab);
+    QTRY_VERIFY(results_->btnHistory()->hasFocus());
+    QTest::keyClick(results_->btnHistory(), Qt::Key_Tab);
+    QTRY_VERIFY(copy->hasFocus());
+    QTest::keyClick(copy, Qt::Key_Space);
+    QTRY_COMPARE(QApplication::clipboard()->text(), copied);
+    QCOMPARE(line->text(), QStringLiteral("Copied: ") + copied);
+    // No answer is given away: none of the quotients is in the line.
+    for (int n = 1; n <= kQuestionsPerStage; ++n) QVERIFY(!copied.contains(QString::fromStdString(quotientOf(n))));
+    // The screen stays; FINISH still goes back.
+    QVERIFY(results_->isVisible());
+    QCOMPARE(int(start().stageActive()), 1);
   }
 
   void finishReturnsToTheStartScreen() {
