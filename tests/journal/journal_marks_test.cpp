@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "journal/journal.h"
+#include "journal/journal_history.h"
 #include "journal/pending_stages.h"
 #include "journal/stage_checks.h"
 #include "journal_test_support.h"
@@ -88,6 +89,24 @@ TEST(JournalMarks, EachStageKeepsItsCodeAndOriginAndWhetherItWasAFirstPlay) {
     EXPECT_EQ(stages[i].figures.origin, play.origin);
     EXPECT_EQ(stages[i].firstPlay, play.firstPlay);
   }
+  // The history of all stages lists and draws every one, the bests among the first plays only
+  // (3, 4, 5 beat every first play before them; the 8 and the 9s were seen before); the history
+  // of first plays leaves the others out.
+  const HistoryView all = loadHistory(journal, 0, {2026, 12, 14}, StageFilter::All);
+  ASSERT_EQ(all.chart.size(), 9u);
+  std::vector<bool> bests;
+  for (const ChartPoint& point : all.chart) bests.push_back(point.personalBest);
+  EXPECT_EQ(bests, (std::vector<bool>{true, true, false, false, true, false, false, false, false}));
+  EXPECT_EQ(all.figures.bestScore->value, 5.0);
+  EXPECT_EQ(all.figures.stagesThisWeek, 9);
+  const HistoryView firstPlays = loadHistory(journal, 0, {2026, 12, 14}, StageFilter::FirstPlays);
+  std::vector<std::int64_t> listed;
+  for (const StageSummary& stage : firstPlays.stages) listed.push_back(stage.id);
+  EXPECT_EQ(listed, (std::vector<std::int64_t>{9, 8, 5, 2, 1}));
+  ASSERT_EQ(firstPlays.chart.size(), 5u);
+  EXPECT_EQ(firstPlays.chart[4].movingAverage, (3.0 + 4 + 5 + 2 + 1) / 5);
+  EXPECT_EQ(firstPlays.figures, all.figures);
+
   const std::optional<StageRecord> daily = journal.stage(stages[3].id);
   ASSERT_TRUE(daily.has_value());
   EXPECT_EQ(daily->figures.stageCode, kSeed1);
