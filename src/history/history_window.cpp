@@ -167,7 +167,9 @@ HistoryWindow* HistoryWindow::open(QWidget& owner, HistoryContext context, const
 
 void HistoryWindow::showType(int questionType) {
   HistoryView view;
-  if (context_.journal) view = loadHistory(*context_.journal, questionType, context_.today);
+  if (context_.journal)
+    view = loadHistory(*context_.journal, questionType, context_.today,
+                       firstPlaysOnly_ ? StageFilter::FirstPlays : StageFilter::All);
   const NumberFormat format = userNumberFormat();
   fillFiguresGrid(*gFigures_, view.figures, format);
   chart_->setHistory(std::move(view.chart), format);

@@ -29,7 +29,7 @@ constexpr LocalDate kToday{2026, 12, 13};  // a Sunday: its week runs from Monda
 
 QImage grabbed(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// The text of a row of the stage list: date, score, time.
+// The text of a row of the stage list: date, score, time, how the stage came about, its code.
 QStringList listRow(const QTreeView* list, int row) {
   QStringList texts;
   for (int c = 0; c < StageListModel::ColumnCount; ++c) texts << list->model()->index(row, c).data().toString();
@@ -49,8 +49,8 @@ struct ScreenCase {
   double plotWidth;
 };
 const ScreenCase kScreens[] = {
-    {1280, {655, 122, 595, 216}, {385, 656, 150, 50}, {565, 656, 150, 50}, 491},
-    {1024, {655, 122, 339, 216}, {257, 656, 150, 50}, {437, 656, 150, 50}, 235},
+    {1280, {805, 122, 445, 216}, {385, 656, 150, 50}, {565, 656, 150, 50}, 341},
+    {1024, {805, 122, 189, 216}, {257, 656, 150, 50}, {437, 656, 150, 50}, 85},
 };
 }  // namespace
 
@@ -126,10 +126,10 @@ class HistoryWindowTest : public QObject {
 
     const QTreeView* list = history_->stageList();
     QCOMPARE(list->model()->rowCount(), 4);
-    QCOMPARE(listRow(list, 0), (QStringList{"2026-12-12 18:30", "20", "180.00"}));
-    QCOMPARE(listRow(list, 1), (QStringList{"2026-12-11 07:15", "8", "300.00"}));
-    QCOMPARE(listRow(list, 2), (QStringList{"2026-12-10 09:00", "9", "250.50"}));
-    QCOMPARE(listRow(list, 3), (QStringList{"2026-12-06 20:00", "15", "240.00"}));
+    QCOMPARE(listRow(list, 0), (QStringList{"2026-12-12 18:30", "20", "180.00", "new", ""}));
+    QCOMPARE(listRow(list, 1), (QStringList{"2026-12-11 07:15", "8", "300.00", "new", ""}));
+    QCOMPARE(listRow(list, 2), (QStringList{"2026-12-10 09:00", "9", "250.50", "new", ""}));
+    QCOMPARE(listRow(list, 3), (QStringList{"2026-12-06 20:00", "15", "240.00", "new", ""}));
     QCOMPARE(list->currentIndex().row(), 0);
 
     // 9 + 10 + 8 + 10 answers right of 40 given; three stages from Monday on.
@@ -146,7 +146,7 @@ class HistoryWindowTest : public QObject {
     // Another type: only its stage, and its own figures.
     history_->typeList()->setCurrentIndex(0);
     QCOMPARE(list->model()->rowCount(), 1);
-    QCOMPARE(listRow(list, 0), (QStringList{"2026-12-12 10:00", "5", "60.00"}));
+    QCOMPARE(listRow(list, 0), (QStringList{"2026-12-12 10:00", "5", "60.00", "new", ""}));
     QCOMPARE(figuresColumn(figures, 1), (QStringList{"5", "-", "-", "-", "50.0 %", "1"}));
 
     // A type never played: an empty list, no questions, dashes.
@@ -400,7 +400,10 @@ class HistoryWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(history_->stageList()->model()->rowCount(), 4);
 
-    // Tab to the stage list; Down chooses the second newest stage, which has two wrong answers.
+    // Tab past the filter to the stage list; Down chooses the second newest stage, which has two
+    // wrong answers.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(history_->filterList()->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(history_->stageList()->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
