@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/time_zone.h"
 #include "engine/daily_stage.h"
 #include "engine/stage_code.h"
 #include "journal/daily_results.h"
@@ -76,29 +77,11 @@ const StreakCase kStreaks[] = {
 // Runs each case under time zones of its own and puts the previous one back afterwards.
 class DailyResults : public testing::TestWithParam<StreakCase> {
  protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_ = tz;
-  }
-  void TearDown() override {
-    if (saved_)
-      setenv("TZ", saved_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-  static void useZone(const char* tz) {
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  static std::tm local(std::int64_t instant) {
-    const auto t = static_cast<std::time_t>(instant);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm;
-  }
+  static void useZone(const char* tz) { test::TimeZones::use(tz); }
+  static std::tm local(std::int64_t instant) { return test::TimeZones::local(instant); }
 
  private:
-  std::optional<std::string> saved_;
+  test::TimeZones zones_;
 };
 
 // POSIX zone rules (no zone database needed), with the offset a stage recorded there in December
