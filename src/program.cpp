@@ -125,6 +125,7 @@ void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow
                          .journalLine = keeper_ ? QString::fromStdString(keeper_->noticeLine()) : QString(),
                          .questionType = questionType,
                          .today = LocalDate{today.year(), today.month(), today.day()},
+                         .nowUtcSeconds = static_cast<std::int64_t>(std::floor(time_.wallClockSeconds())),
                          .chooseExportPath = chooseExportPath_};
   if (cameFrom) cameFrom->hide();
   history_ = HistoryWindow::open(*start_, std::move(context), geometry);

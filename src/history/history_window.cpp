@@ -16,6 +16,7 @@
 #include "history/history_text.h"
 #include "history/stage_list_model.h"
 #include "history/stage_questions.h"
+#include "journal/daily_results.h"
 #include "journal/journal_csv.h"
 #include "journal/journal_history.h"
 #include "platform/cell_grid.h"
@@ -120,6 +121,7 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   cmbFilter_->resize(cmbFilter_->sizeHint());
   cmbFilter_->setAccessibleName(tr("Stages shown"));
   lbChosen_ = makeLabel(this, QString(), 9);
+  lbDaily_ = makeLabel(this, QString(), 9);
   for (SkinButton* button : {btnExport_, btnFinish_, btnPlayAgain_, btnPractice_}) {
     button->clearHoverFlag();
     button->setKeyboardReachable(true);
@@ -194,6 +196,7 @@ void HistoryWindow::showType(int questionType) {
                                  : QStringLiteral("%1 stages could not be read and are left out.").arg(view.unreadable);
   }
   showMessage(line);
+  showDailyStages(questionType);
   if (model_->rowCount() > 0) {
     stageList_->setCurrentIndex(model_->index(0, 0));
     showStage(0);
@@ -239,6 +242,24 @@ void HistoryWindow::showChosenStage(const std::optional<StageRecord>& stage) {
   btnPlayAgain_->setEnabled(chosenCode_.has_value());
 }
 
+void HistoryWindow::showDailyStages(int questionType) {
+  // The newest days that fit on the line beside the chosen stage's.
+  constexpr std::size_t kDaysShown = 4;
+  DailyHistory daily;
+  if (context_.journal) daily = loadDailyHistory(*context_.journal, questionType, context_.nowUtcSeconds);
+  QStringList days;
+  for (std::size_t i = 0; i < std::min(kDaysShown, daily.days.size()); ++i)
+    days << QString::fromStdString(daily.days[i].date) + QLatin1Char(' ') +
+                historyScore(daily.days[i].score, userNumberFormat());
+  if (days.isEmpty())
+    lbDaily_->setText(tr("Daily stages: none played"));
+  else
+    lbDaily_->setText(
+        tr("Daily stages: %1 \u00B7 streak: %2")
+            .arg(days.join(QStringLiteral(", ")), daily.streak == 1 ? tr("1 day") : tr("%1 days").arg(daily.streak)));
+  lbDaily_->adjustSize();
+}
+
 void HistoryWindow::playAgain() {
   if (chosenCode_) emit playAgainRequested(*chosenCode_);
 }
@@ -275,6 +296,7 @@ void HistoryWindow::paintScreen() {
   btnPractice_->setGeometry(btnPlayAgain_->x() + 150 + 30, kButtonsTop, 150, 50);
   // The chosen stage's line in the gap between the band and its questions.
   lbChosen_->move(kMargin, kBandTop + kBandHeight + 5);
+  lbDaily_->move(w - kMargin - lbDaily_->width(), kBandTop + kBandHeight + 5);
   refresh();
   setPersistentDrawing(false);
   drawControlFrame(*this, *gFigures_);

@@ -31,8 +31,9 @@ struct HistoryContext {
   // The line about the journal as its keeper tells it (a file moved aside at the start, a journal
   // only read); when not empty it stands instead of the line made from lastRecord.
   QString journalLine = {};
-  int questionType = 0;  // shown first
-  LocalDate today;       // for the stages this week
+  int questionType = 0;            // shown first
+  LocalDate today;                 // for the stages this week
+  std::int64_t nowUtcSeconds = 0;  // for the daily stages and their streak
   // Asks where the export goes; an empty answer cancels it. Unset: the standard file dialog.
   std::function<QString(QWidget& parent)> chooseExportPath;
 };
@@ -82,6 +83,8 @@ class HistoryWindow : public SkinnedScreen {
   QComboBox* filterList() const { return cmbFilter_; }
   // The line naming the chosen stage: its date, code and how it came about.
   QLabel* chosenStageLabel() const { return lbChosen_; }
+  // The line of the type's daily stages played, newest first with the day's score, and the streak.
+  QLabel* dailyLabel() const { return lbDaily_; }
 
  signals:
   // FINISH: the screen it came from is to come back.
@@ -99,6 +102,7 @@ class HistoryWindow : public SkinnedScreen {
  private:
   void showMessage(const QString& line);
   void showChosenStage(const std::optional<StageRecord>& stage);
+  void showDailyStages(int questionType);
 
   HistoryContext context_;
   QString recordLine_;           // about the last stage; stays while types change
@@ -118,6 +122,7 @@ class HistoryWindow : public SkinnedScreen {
   SkinButton* btnPractice_ = nullptr;
   QComboBox* cmbFilter_ = nullptr;
   QLabel* lbChosen_ = nullptr;
+  QLabel* lbDaily_ = nullptr;
   bool firstPlaysOnly_ = false;
   std::optional<StageCode> chosenCode_;
 };
