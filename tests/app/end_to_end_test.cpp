@@ -6,12 +6,15 @@
 #include <unistd.h>
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QTreeView>
 #include <array>
 #include <optional>
 
+#include "engine/stage_code.h"
 #include "engine/stage_document.h"
 #include "history/history_window.h"
 #include "history/stage_list_model.h"
@@ -49,6 +52,27 @@ std::size_t liveHeapBytes() {
 #else
   return mallinfo2().uordblks;
 #endif
+}
+// Answers every question of the open stage right, typed units first, and finishes it with "Yes":
+// true once its results are on the screen.
+bool playEveryAnswerRight(StageFixture& f, double usedSeconds) {
+  f.endCountdown();
+  for (int n = 1; n <= 10; ++n) {
+    const std::string quotient = attributeText(f.question(n), kCorrectAnswerAttribute);
+    for (auto digit = quotient.rbegin(); digit != quotient.rend(); ++digit) QTest::keyClick(f.stage()->gSoru(), *digit);
+    if (n < 10) QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
+  }
+  f.clock.advance(usedSeconds);
+  {
+    BoxAnswerer answerer(f, pressYes);
+    QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
+  }
+  return waitFor([&] { return f.stage() == nullptr && resultsOf(f) != nullptr; });
+}
+
+// The first question of the open stage as "dividend / divisor".
+std::string firstQuestion(StageFixture& f) {
+  return attributeText(f.question(1), kDividendAttribute) + " / " + attributeText(f.question(1), kDivisorAttribute);
 }
 }  // namespace
 
@@ -211,6 +235,104 @@ class EndToEndTest : public QObject {
   }
 
  private slots:
+  // One code typed and played twice, then the day's stage, all through the start window's keys:
+  // the history lists the three with their codes and marks, the second play of the code not as a
+  // first play, and the daily stage on the daily line; PLAY AGAIN plays the chosen stage again.
+  void codesAndTheDailyStage() {
+    StageFixture f;
+    f.clock.set(30000.0);  // the wall clock reads 2027-01-15 08:00:00 UTC
+    f.makeProgram();
+    QVERIFY(f.program->start());
+    QVERIFY(QTest::qWaitForWindowActive(&f.start()));
+    SettingsPanel* panel = f.start().settingsPanel();
+    choose(panel->entryDirectionList(), 0);  // right to left
+    choose(panel->questionTypeList(), 0);    // "4 / 2", the type of the code below
+    choose(panel->concentrationTimeList(), 0);
+
+    // "2-A222-222E" is type 0, seed 0, whose first question is 4094 / 46 (the pinned table).
+    for (int play = 1; play <= 2; ++play) {
+      panel->codeField()->setFocus();
+      panel->codeField()->clear();
+      QTest::keyClicks(panel->codeField(), QStringLiteral("2-a222-222e"));
+      QTest::keyClick(panel->codeField(), Qt::Key_Return);
+      QVERIFY(waitFor([&] { return f.stage() != nullptr && !f.model().settingUp(); }));
+      QCOMPARE(firstQuestion(f), std::string("4094 / 46"));
+      QVERIFY(playEveryAnswerRight(f, 20.0 + play));
+      QCOMPARE(resultsOf(f)->stageCodeLine()->text(), QStringLiteral("Stage code 2-A222-222E"));
+      QVERIFY(clickSkinButton(resultsOf(f)->btnFinish()));
+      QVERIFY(waitFor([&] { return resultsOf(f) == nullptr && f.start().isActiveWindow(); }));
+    }
+
+    // TODAY'S STAGE with the keyboard: Tab from START past HISTORY, Space.
+    QTRY_VERIFY(panel->startButton()->hasFocus());
+    QTest::keyClick(panel->startButton(), Qt::Key_Tab);
+    QTest::keyClick(panel->historyButton(), Qt::Key_Tab);
+    QTRY_VERIFY(panel->todayButton()->hasFocus());
+    QTest::keyClick(panel->todayButton(), Qt::Key_Space);
+    QVERIFY(waitFor([&] { return f.stage() != nullptr && !f.model().settingUp(); }));
+    const QString daily = QString::fromStdString(formatStageCode(f.model().stageCode()));
+    QCOMPARE(f.model().questionType(), 0);
+    QVERIFY(daily != QStringLiteral("2-A222-222E"));
+    QVERIFY(playEveryAnswerRight(f, 30.0));
+    QCOMPARE(resultsOf(f)->stageCodeLine()->text(),
+             QString::fromUtf8("Today's stage 2027-01-15 \u00B7 stage code ") + daily);
+    QVERIFY(resultsOf(f)->resultLine().startsWith(QStringLiteral("Tessarin daily 2027-01-15 ")));
+    // HISTORY from the results: the history of the type just played.
+    QVERIFY(clickSkinButton(resultsOf(f)->btnHistory()));
+    QPointer<HistoryWindow> shown = f.program->historyWindow();
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.data()));
+    QCOMPARE(shown->typeList()->currentIndex(), 0);
+
+    const auto cell = [&](int row, int column) {
+      return shown->stageList()->model()->index(row, column).data().toString();
+    };
+    QCOMPARE(shown->stageList()->model()->rowCount(), 3);
+    const QStringList marks = {cell(0, StageListModel::MarkColumn), cell(1, StageListModel::MarkColumn),
+                               cell(2, StageListModel::MarkColumn)};
+    QCOMPARE(marks, (QStringList{"daily", "typed", "typed"}));
+    QCOMPARE(cell(0, StageListModel::CodeColumn), daily);
+    QCOMPARE(cell(1, StageListModel::CodeColumn), QStringLiteral("2-A222-222E"));
+    QCOMPARE(cell(2, StageListModel::CodeColumn), QStringLiteral("2-A222-222E"));
+    const std::vector<StageSummary>& listed = shown->stages().stages();
+    QVERIFY(listed[0].firstPlay);
+    QVERIFY(!listed[1].firstPlay);  // the code was in the journal already
+    QVERIFY(listed[2].firstPlay);
+    QVERIFY2(shown->dailyLabel()->text().startsWith(QStringLiteral("Daily stages: 2027-01-15 ")),
+             qPrintable(shown->dailyLabel()->text()));
+    QVERIFY(shown->dailyLabel()->text().endsWith(QStringLiteral("streak: 1 day")));
+
+    // First plays only: the second play of the code is left out.
+    shown->filterList()->setFocus();
+    QTest::keyClick(shown->filterList(), Qt::Key_Down);
+    QCOMPARE(shown->stageList()->model()->rowCount(), 2);
+    QCOMPARE(cell(1, StageListModel::MarkColumn), QStringLiteral("typed"));
+    QTest::keyClick(shown->filterList(), Qt::Key_Up);
+    QCOMPARE(shown->stageList()->model()->rowCount(), 3);
+
+    // The oldest stage chosen with the keyboard and played again with PLAY AGAIN.
+    shown->stageList()->setFocus();
+    QTest::keyClick(shown->stageList(), Qt::Key_End);
+    QCOMPARE(shown->stageList()->currentIndex().row(), 2);
+    QVERIFY(shown->chosenStageLabel()->text().contains(QStringLiteral("2-A222-222E")));
+    shown->btnPlayAgain()->setFocus();
+    QTest::keyClick(shown->btnPlayAgain(), Qt::Key_Space);
+    QVERIFY(waitFor([&] { return f.stage() != nullptr && !f.model().settingUp(); }));
+    QTRY_VERIFY(shown.isNull());
+    QCOMPARE(firstQuestion(f), std::string("4094 / 46"));
+    QVERIFY(playEveryAnswerRight(f, 25.0));
+    QVERIFY(clickSkinButton(resultsOf(f)->btnHistory()));
+    shown = f.program->historyWindow();
+    QVERIFY(shown);
+    QCOMPARE(shown->stageList()->model()->rowCount(), 4);
+    QCOMPARE(cell(0, StageListModel::MarkColumn), QStringLiteral("again"));
+    QVERIFY(!shown->stages().stages()[0].firstPlay);
+    QVERIFY(clickSkinButton(shown->btnFinish()));
+    QTRY_VERIFY(shown.isNull());
+    QVERIFY(clickSkinButton(resultsOf(f)->btnFinish()));
+    QVERIFY(waitFor([&] { return resultsOf(f) == nullptr; }));
+  }
+
   void wholeDrill() {
     const int rounds = qEnvironmentVariableIntValue("TESSARIN_E2E_ROUNDS");
     const int total = rounds > 0 ? rounds : 1;
