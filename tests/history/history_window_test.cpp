@@ -429,6 +429,54 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(int(start().stageActive()), 0);
   }
 
+  // PLAY AGAIN asks for the chosen stage's code, and is out of use for a stage without one;
+  // PRACTICE asks for the shown type; both are reached with Tab after FINISH and pressed with
+  // Space. The chosen stage's line names its date, mark and code.
+  void playAgainAndPracticeAskForTheirStages() {
+    StageRecord typed = knownStage({2026, 12, 12}, 18, 30, 3, 10, 180, 20);
+    typed.figures.stageCode = "5-A222-222R";
+    typed.figures.origin = StageOrigin::Typed;
+    record(knownStage({2026, 12, 10}, 9, 0, 3, 9, 250.5f, 9));  // kept before codes: none
+    record(typed);
+    QVERIFY(openHistory(3));
+    QList<StageCode> again;
+    QList<int> practice;
+    connect(history_.data(), &HistoryWindow::playAgainRequested, this, [&](StageCode code) { again << code; });
+    connect(history_.data(), &HistoryWindow::practiceRequested, this, [&](int type) { practice << type; });
+
+    QCOMPARE(listRow(history_->stageList(), 0),
+             (QStringList{"2026-12-12 18:30", "20", "180.00", "typed", "5-A222-222R"}));
+    QCOMPARE(history_->chosenStageLabel()->text(),
+             QString::fromUtf8("2026-12-12 18:30 \u00B7 typed \u00B7 stage code 5-A222-222R"));
+    QVERIFY(history_->btnPlayAgain()->isEnabled());
+
+    // Tab from FINISH: PLAY AGAIN, then PRACTICE.
+    history_->btnFinish()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(history_->btnPlayAgain()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(again.size(), 1);
+    QVERIFY(again[0] == (StageCode{3, 0}));  // "5" is the type of five-digit divisors, seed 0
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(history_->btnPractice()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(practice, QList<int>{3});
+
+    // The older stage has no code: nothing to play again.
+    history_->showStage(1);
+    QCOMPARE(history_->chosenStageLabel()->text(),
+             QString::fromUtf8("2026-12-10 09:00 \u00B7 new \u00B7 no stage code"));
+    QVERIFY(!history_->btnPlayAgain()->isEnabled());
+    history_->playAgain();
+    QCOMPARE(again.size(), 1);
+    // The buttons stand in a row right of FINISH, on the screen.
+    const QRect finish = history_->btnFinish()->geometry();
+    QCOMPARE(history_->btnPlayAgain()->geometry(), finish.translated(180, 0));
+    QCOMPARE(history_->btnPractice()->geometry(), finish.translated(360, 0));
+    QVERIFY(history_->rect().contains(history_->btnPractice()->geometry()));
+    history_->closeHistory();
+  }
+
   void escapeClosesTheScreen() {
     QVERIFY(openHistory(3));
     QTRY_VERIFY(history_->typeList()->hasFocus());
