@@ -8,6 +8,7 @@
 #include "engine/daily_stage.h"
 #include "engine/stage_document.h"
 #include "history/history_window.h"
+#include "journal/practice_draw.h"
 #include "keeping/journal_keeper.h"
 #include "keeping/personal_best.h"
 #include "keeping/stage_entry.h"
@@ -97,6 +98,19 @@ void Program::playFromHistory(const StagePlan& plan, StageOrigin origin) {
   playStage(start_->screenGeometry(), readSettings(start_->settingsDoc()), plan, origin);
 }
 
+StagePlan Program::practicePlan(int questionType) {
+  // The journal's mistakes and slow answers of the type; the places the draw leaves open get fresh
+  // questions in the stage's set-up.
+  std::vector<GivenQuestion> given;
+  if (keeper_) {
+    const PracticeDraw draw = loadPracticeDraw(keeper_->journal(), questionType);
+    for (const PracticeQuestion& question : draw.questions)
+      if (question.reason != PracticeReason::Fresh)
+        given.push_back({question.dividend, question.divisor, question.quotient});
+  }
+  return StagePlan::ofQuestions(questionType, std::move(given));
+}
+
 void Program::showResults() {
   results_ = ResultsWindow::open(*start_, stageDoc_, start_->screenGeometry());
   const StageModel& model = stage_->model();
@@ -131,6 +145,8 @@ void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow
   history_ = HistoryWindow::open(*start_, std::move(context), geometry);
   QObject::connect(history_.data(), &HistoryWindow::playAgainRequested, start_.get(),
                    [this](StageCode code) { playFromHistory(StagePlan::ofCode(code), StageOrigin::Again); });
+  QObject::connect(history_.data(), &HistoryWindow::practiceRequested, start_.get(),
+                   [this](int type) { playFromHistory(practicePlan(type), StageOrigin::Practice); });
   QPointer<ResultsWindow> results(cameFrom);
   QObject::connect(history_.data(), &HistoryWindow::closed, start_.get(), [this, results] {
     if (!results) {

@@ -75,6 +75,8 @@ class Program {
   // The history's PLAY AGAIN and PRACTICE: the history and a results screen under it go, and the
   // stage opens with the choices last stored.
   void playFromHistory(const StagePlan& plan, StageOrigin origin);
+  // A practice stage of a type: the practice draw from the journal, fresh questions for the rest.
+  StagePlan practicePlan(int questionType);
   void showResults();
   // The history over the start window (from its "HISTORY"), or over the results screen, which
   // stands aside until the history closes.

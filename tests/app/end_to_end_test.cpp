@@ -53,12 +53,13 @@ std::size_t liveHeapBytes() {
   return mallinfo2().uordblks;
 #endif
 }
-// Answers every question of the open stage right, typed units first, and finishes it with "Yes":
-// true once its results are on the screen.
-bool playEveryAnswerRight(StageFixture& f, double usedSeconds) {
+// Answers every question of the open stage right (but question `wrong`, whose last digit is off by
+// one), typed units first, and finishes it with "Yes": true once its results are on the screen.
+bool playEveryAnswerRight(StageFixture& f, double usedSeconds, int wrong = 0) {
   f.endCountdown();
   for (int n = 1; n <= 10; ++n) {
-    const std::string quotient = attributeText(f.question(n), kCorrectAnswerAttribute);
+    std::string quotient = attributeText(f.question(n), kCorrectAnswerAttribute);
+    if (n == wrong) quotient.back() = quotient.back() == '9' ? '8' : static_cast<char>(quotient.back() + 1);
     for (auto digit = quotient.rbegin(); digit != quotient.rend(); ++digit) QTest::keyClick(f.stage()->gSoru(), *digit);
     if (n < 10) QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
   }
@@ -237,7 +238,8 @@ class EndToEndTest : public QObject {
  private slots:
   // One code typed and played twice, then the day's stage, all through the start window's keys:
   // the history lists the three with their codes and marks, the second play of the code not as a
-  // first play, and the daily stage on the daily line; PLAY AGAIN plays the chosen stage again.
+  // first play, and the daily stage on the daily line; PLAY AGAIN plays the chosen stage again and
+  // PRACTICE asks the daily stage's wrong answer first.
   void codesAndTheDailyStage() {
     StageFixture f;
     f.clock.set(30000.0);  // the wall clock reads 2027-01-15 08:00:00 UTC
@@ -273,7 +275,9 @@ class EndToEndTest : public QObject {
     const QString daily = QString::fromStdString(formatStageCode(f.model().stageCode()));
     QCOMPARE(f.model().questionType(), 0);
     QVERIFY(daily != QStringLiteral("2-A222-222E"));
-    QVERIFY(playEveryAnswerRight(f, 30.0));
+    // Question 3 answered wrong: the practice stage below asks it first.
+    const std::string missed = attributeText(f.question(3), kDividendAttribute);
+    QVERIFY(playEveryAnswerRight(f, 30.0, 3));
     QCOMPARE(resultsOf(f)->stageCodeLine()->text(),
              QString::fromUtf8("Today's stage 2027-01-15 \u00B7 stage code ") + daily);
     QVERIFY(resultsOf(f)->resultLine().startsWith(QStringLiteral("Tessarin daily 2027-01-15 ")));
@@ -326,6 +330,24 @@ class EndToEndTest : public QObject {
     QVERIFY(shown);
     QCOMPARE(shown->stageList()->model()->rowCount(), 4);
     QCOMPARE(cell(0, StageListModel::MarkColumn), QStringLiteral("again"));
+    QVERIFY(!shown->stages().stages()[0].firstPlay);
+
+    // PRACTICE: the daily stage's wrong answer first, fresh questions of the type after it; kept as
+    // practice, without a code.
+    QVERIFY(clickSkinButton(shown->btnPractice()));
+    QVERIFY(waitFor([&] { return f.stage() != nullptr && !f.model().settingUp(); }));
+    QTRY_VERIFY(shown.isNull());
+    QCOMPARE(attributeText(f.question(1), kDividendAttribute), missed);
+    QCOMPARE(f.model().questionType(), 0);
+    QVERIFY(!f.model().hasStageCode());
+    QVERIFY(playEveryAnswerRight(f, 40.0));
+    QCOMPARE(resultsOf(f)->stageCodeLine()->text(), QStringLiteral("Practice stage of questions from the journal"));
+    QVERIFY(clickSkinButton(resultsOf(f)->btnHistory()));
+    shown = f.program->historyWindow();
+    QVERIFY(shown);
+    QCOMPARE(shown->stageList()->model()->rowCount(), 5);
+    QCOMPARE(cell(0, StageListModel::MarkColumn), QStringLiteral("practice"));
+    QCOMPARE(cell(0, StageListModel::CodeColumn), QString());
     QVERIFY(!shown->stages().stages()[0].firstPlay);
     QVERIFY(clickSkinButton(shown->btnFinish()));
     QTRY_VERIFY(shown.isNull());
