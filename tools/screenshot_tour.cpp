@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -151,6 +152,17 @@ void writeMadeUpJournal(const std::filesystem::path& file) {
   }
 }
 
+// A code typed with one character wrong, refused with its reason beside the field.
+void shootRefusedCode(Program& program) {
+  SettingsPanel& panel = *program.startWindow().settingsPanel();
+  panel.codeField()->setFocus();
+  QTest::keyClicks(panel.codeField(), QStringLiteral("4-ADYK-U9JB"));
+  QTest::keyClick(panel.codeField(), Qt::Key_Return);
+  shoot(QStringLiteral("codes"));
+  panel.codeField()->clear();
+  panel.showCodeMessage({});
+}
+
 void shootHistory(Program& program) {
   StartWindow& start = program.startWindow();
   start.settingsPanel()->questionTypeList()->setCurrentIndex(3);
@@ -187,6 +199,7 @@ int main(int argc, char** argv) {
     if (!program.start()) return 1;
     (void)QTest::qWaitForWindowActive(&program.startWindow());
     shoot(QStringLiteral("start"));
+    shootRefusedCode(program);
     for (int i = 0; i < types.size(); ++i) tourOfType(program, clock, types[i], i == types.size() - 1);
     shoot(QStringLiteral("start-again"));
     shootHistory(program);
