@@ -42,15 +42,15 @@ QString historyPercent(std::optional<double> share, NumberFormat format) {
 QString originMark(StageOrigin origin) {
   switch (origin) {
     case StageOrigin::New:
-      return QCoreApplication::translate("StageListModel", "new");
+      return QCoreApplication::translate("tessarin::StageListModel", "new");
     case StageOrigin::Daily:
-      return QCoreApplication::translate("StageListModel", "daily");
+      return QCoreApplication::translate("tessarin::StageListModel", "daily");
     case StageOrigin::Typed:
-      return QCoreApplication::translate("StageListModel", "typed");
+      return QCoreApplication::translate("tessarin::StageListModel", "typed");
     case StageOrigin::Again:
-      return QCoreApplication::translate("StageListModel", "again");
+      return QCoreApplication::translate("tessarin::StageListModel", "again");
     case StageOrigin::Practice:
-      return QCoreApplication::translate("StageListModel", "practice");
+      return QCoreApplication::translate("tessarin::StageListModel", "practice");
   }
   return {};
 }
