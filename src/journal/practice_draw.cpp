@@ -107,4 +107,13 @@ PracticeDraw loadPracticeDraw(Journal& journal, int questionType) {
   return drawPractice(stages, questionType);
 }
 
+std::vector<QuestionTexts> drawnQuestions(const PracticeDraw& draw) {
+  std::vector<QuestionTexts> questions;
+  for (const PracticeQuestion& question : draw.questions) {
+    if (question.reason != PracticeReason::Fresh)
+      questions.push_back({question.dividend, question.divisor, question.quotient});
+  }
+  return questions;
+}
+
 }  // namespace tessarin

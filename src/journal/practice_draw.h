@@ -33,7 +33,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "engine/given_questions.h"
 #include "journal/journal.h"
 #include "journal/stage_record.h"
 
@@ -79,5 +81,9 @@ PracticeDraw drawPractice(std::span<const NumberedStage> newestFirst, int questi
 
 // The draw from the journal's stages of the type.
 PracticeDraw loadPracticeDraw(Journal& journal, int questionType);
+
+// The questions drawn, in their places (the fresh places, which come last, left out): what
+// generateStageWith takes to make the practice stage.
+std::vector<QuestionTexts> drawnQuestions(const PracticeDraw& draw);
 
 }  // namespace tessarin

@@ -10,6 +10,7 @@
 #include "journal/journal.h"
 #include "journal/journal_history.h"
 #include "journal/pending_stages.h"
+#include "journal/sqlite_connection.h"
 #include "journal/stage_checks.h"
 #include "journal_test_support.h"
 
@@ -128,6 +129,32 @@ TEST(JournalMarks, StagesThatWaitedAreJudgedInTheOrderTheyAreKept) {
   EXPECT_EQ(stages[1].figures.score, 6.0f);
   EXPECT_TRUE(stages[1].firstPlay);
   EXPECT_FALSE(stages[0].firstPlay);
+}
+
+TEST(JournalMarks, StagesSavedFromARefusedJournalKeepTheirCodesAndOrigins) {
+  TemporaryFolder folder;
+  {
+    Journal journal(folder.journalFile());
+    ASSERT_TRUE(journal.record(marked(0, 3, kSeed0, StageOrigin::New)).kept);
+    ASSERT_TRUE(journal.record(marked(1, 4, kSeed0, StageOrigin::Typed)).kept);
+    ASSERT_TRUE(journal.record(marked(2, 5, "", StageOrigin::Practice)).kept);
+  }
+  {
+    // A view the program never makes: the file is moved aside and its stages carried over.
+    SqliteConnection raw;
+    raw.open(folder.journalFile());
+    raw.execute("CREATE VIEW mine AS SELECT 1");
+  }
+  Journal journal(folder.journalFile());
+  EXPECT_EQ(journal.open().salvaged, 3);
+  const std::vector<StageSummary> stages = journal.stagesOfType(0);
+  ASSERT_EQ(stages.size(), 3u);
+  EXPECT_EQ(stages[0].figures.origin, StageOrigin::Practice);
+  EXPECT_EQ(stages[1].figures.stageCode, kSeed0);
+  EXPECT_EQ(stages[1].figures.origin, StageOrigin::Typed);
+  EXPECT_FALSE(stages[1].firstPlay);
+  EXPECT_EQ(stages[2].figures.stageCode, kSeed0);
+  EXPECT_TRUE(stages[2].firstPlay);
 }
 
 TEST(PendingStageFile, CarriesTheCodeAndOriginAndReadsAnOlderFileAsANewStage) {

@@ -183,6 +183,8 @@ TEST(PracticeDraw, ReadsTheTypesStagesFromTheJournalNewestFirst) {
   EXPECT_EQ(draw.questions[1].dividend, "1599");  // 39 x 41
   EXPECT_EQ(draw.questions[2].dividend, "1640");  // 40 x 41
   EXPECT_EQ(draw.questions[3].reason, PracticeReason::Fresh);
+  EXPECT_EQ(drawnQuestions(draw),
+            (std::vector<QuestionTexts>{{"1680", "42", "40"}, {"1599", "41", "39"}, {"1640", "41", "40"}}));
 }
 
 }  // namespace
