@@ -102,12 +102,7 @@ StagePlan Program::practicePlan(int questionType) {
   // The journal's mistakes and slow answers of the type; the places the draw leaves open get fresh
   // questions in the stage's set-up.
   std::vector<GivenQuestion> given;
-  if (keeper_) {
-    const PracticeDraw draw = loadPracticeDraw(keeper_->journal(), questionType);
-    for (const PracticeQuestion& question : draw.questions)
-      if (question.reason != PracticeReason::Fresh)
-        given.push_back({question.dividend, question.divisor, question.quotient});
-  }
+  if (keeper_) given = drawnQuestions(loadPracticeDraw(keeper_->journal(), questionType));
   return StagePlan::ofQuestions(questionType, std::move(given));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/number_format.h"
 #include "engine/question_generator.h"
+#include "engine/random_source.h"
 #include "engine/stage_document.h"
 
 namespace tessarin {
@@ -43,29 +44,9 @@ void StageModel::setUp(const SettingsChoices& choices, pugi::xml_document& stage
     if (asked.size() == kPlaces) break;
     if (std::find(asked.begin(), asked.end(), question) == asked.end()) asked.push_back(question);
   }
-  // The places left take fresh questions of the type, drawn a stage at a time, none the same as
-  // one already asked.
-  pugi::xml_document fresh;
-  while (asked.size() < kPlaces) {
-    createStageDocument(fresh);
-    const pugi::xml_node drawn = generateStage(fresh, freshStageCode(questionType));
-    for (int n = 1; n <= kQuestionsPerStage && asked.size() < kPlaces; ++n) {
-      const pugi::xml_node q = questionElement(drawn, n);
-      GivenQuestion question{attributeText(q, kDividendAttribute), attributeText(q, kDivisorAttribute),
-                             attributeText(q, kCorrectAnswerAttribute)};
-      if (std::find(asked.begin(), asked.end(), question) == asked.end()) asked.push_back(std::move(question));
-    }
-  }
   prepare(choices, questionType);
-  // The document as a generated stage leaves it, with the given questions in its places.
-  stageElement_ = generateStage(stageDoc, freshStageCode(questionType));
-  for (int n = 1; n <= kQuestionsPerStage; ++n) {
-    const GivenQuestion& question = asked[index(n)];
-    const pugi::xml_node q = questionElement(stageElement_, n);
-    setAttributeText(q, kDividendAttribute, question.dividend);
-    setAttributeText(q, kDivisorAttribute, question.divisor);
-    setAttributeText(q, kCorrectAnswerAttribute, question.quotient);
-  }
+  // The places left take fresh questions of the type, none the same as one asked already.
+  stageElement_ = generateStageWith(stageDoc, questionType, asked, freshSeed());
   hasCode_ = false;
 }
 

@@ -12,6 +12,7 @@
 #include "drill/ending_rules.h"
 #include "drill/marker_row.h"
 #include "drill/stage_timer.h"
+#include "engine/given_questions.h"
 #include "engine/stage_code.h"
 #include "facts/drill_facts.h"
 #include "settings/settings_choices.h"
@@ -41,12 +42,7 @@ enum class StageChange {
 };
 
 // One question given whole, as a practice stage takes it from the journal.
-struct GivenQuestion {
-  std::string dividend;  // digit strings
-  std::string divisor;
-  std::string quotient;
-  bool operator==(const GivenQuestion&) const = default;
-};
+using GivenQuestion = QuestionTexts;
 
 // What a stage plays: a fresh stage of the chosen type, the stage a code names, or given questions.
 struct StagePlan {
