@@ -84,10 +84,10 @@ class StageModel {
   // direction, the clock and the concentration time come from the choices.
   void setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc, const StageCode& code);
   // A stage of the given questions of a type (a practice stage): they fill the places from
-  // question 1 on, in their order; a question given twice is asked once, and the places left
-  // (all of them past the tenth given question are dropped) are filled with fresh generated
-  // questions of the type, none the same as a given one. Such a stage has no code. Throws
-  // std::out_of_range for a type outside 0..8.
+  // question 1 on, in their order; a question given twice is asked once, any past the tenth are
+  // left out, and the places left take fresh generated questions of the type, none the same as
+  // a given one (generateStageWith). Such a stage has no code. Throws std::out_of_range for a
+  // type outside 0..8.
   void setUp(const SettingsChoices& choices, pugi::xml_document& stageDoc, int questionType,
              const std::vector<GivenQuestion>& questions);
   // Whichever of the three a plan names.
