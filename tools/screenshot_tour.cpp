@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <array>
 #include <cstdio>
 #include <random>
 
@@ -20,6 +21,7 @@
 #include "drill/stage_model.h"
 #include "drill/time_source.h"
 #include "engine/number_format.h"
+#include "engine/stage_code.h"
 #include "engine/stage_document.h"
 #include "history/history_window.h"
 #include "journal/journal.h"
@@ -137,6 +139,11 @@ void writeMadeUpJournal(const std::filesystem::path& file) {
     const int wrong = n % 5 == 2 ? 1 : 0;
     f.correct = 10 - wrong;
     f.score = wrong ? float(f.correct) : float(roundHalfEven(f.stageTime / double(f.usedTime) * 10.0, 3));
+    // Mostly fresh stages, now and then a typed code, a stage played again or a practice stage.
+    const std::array<StageOrigin, 6> origins = {StageOrigin::New,   StageOrigin::New,   StageOrigin::Practice,
+                                                StageOrigin::Again, StageOrigin::Typed, StageOrigin::New};
+    f.origin = origins[std::size_t(n % 6)];
+    if (f.origin != StageOrigin::Practice) f.stageCode = formatStageCode({3, std::uint32_t(n * 7919 + 104729)});
     double changed = 0;
     for (int q = 0; q < 10; ++q) {
       QuestionRecord& question = stage.questions[std::size_t(q)];

@@ -95,8 +95,8 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   stageList_->setColumnWidth(StageListModel::DateColumn, 128);
   stageList_->setColumnWidth(StageListModel::ScoreColumn, 50);
   stageList_->setColumnWidth(StageListModel::TimeColumn, 64);
-  stageList_->setColumnWidth(StageListModel::MarkColumn, 62);
-  stageList_->setColumnWidth(StageListModel::CodeColumn, 88);
+  stageList_->setColumnWidth(StageListModel::MarkColumn, 58);
+  stageList_->setColumnWidth(StageListModel::CodeColumn, 100);
   stageList_->setAccessibleName(QStringLiteral("Stages"));
   QPalette pal = stageList_->palette();
   pal.setColor(QPalette::Highlight, QColor(colours::currentQuestion));
@@ -228,7 +228,7 @@ void HistoryWindow::showChosenStage(const std::optional<StageRecord>& stage) {
   chosenCode_.reset();
   if (!stage) {
     lbChosen_->clear();
-    btnPlayAgain_->setEnabled(false);
+    btnPlayAgain_->hide();
     return;
   }
   const StageFigures& figures = stage->figures;
@@ -239,7 +239,9 @@ void HistoryWindow::showChosenStage(const std::optional<StageRecord>& stage) {
                       : QStringLiteral(" \u00B7 ") + tr("no stage code");
   lbChosen_->setText(line);
   lbChosen_->adjustSize();
-  btnPlayAgain_->setEnabled(chosenCode_.has_value());
+  // A stage without a code (practice, or kept before codes) cannot be played again: the button
+  // goes, nothing else moves.
+  btnPlayAgain_->setVisible(chosenCode_.has_value());
 }
 
 void HistoryWindow::showDailyStages(int questionType) {

@@ -64,7 +64,8 @@ class HistoryWindow : public SkinnedScreen {
   void exportJournal();
   // FINISH: closed(), then this screen unloads.
   void closeHistory();
-  // PLAY AGAIN: playAgainRequested() with the chosen stage's code; nothing for a stage without one.
+  // PLAY AGAIN: playAgainRequested() with the chosen stage's code; nothing for a stage without one,
+  // for which the button is hidden.
   void playAgain();
   // The stage list with every stage (false) or only the first plays (true).
   void showFirstPlaysOnly(bool only);

@@ -429,7 +429,7 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(int(start().stageActive()), 0);
   }
 
-  // PLAY AGAIN asks for the chosen stage's code, and is out of use for a stage without one;
+  // PLAY AGAIN asks for the chosen stage's code, and is not shown for a stage without one;
   // PRACTICE asks for the shown type; both are reached with Tab after FINISH and pressed with
   // Space. The chosen stage's line names its date, mark and code.
   void playAgainAndPracticeAskForTheirStages() {
@@ -448,7 +448,7 @@ class HistoryWindowTest : public QObject {
              (QStringList{"2026-12-12 18:30", "20", "180.00", "typed", "5-A222-222R"}));
     QCOMPARE(history_->chosenStageLabel()->text(),
              QString::fromUtf8("2026-12-12 18:30 \u00B7 typed \u00B7 stage code 5-A222-222R"));
-    QVERIFY(history_->btnPlayAgain()->isEnabled());
+    QVERIFY(history_->btnPlayAgain()->isVisible());
 
     // Tab from FINISH: PLAY AGAIN, then PRACTICE.
     history_->btnFinish()->setFocus();
@@ -466,7 +466,7 @@ class HistoryWindowTest : public QObject {
     history_->showStage(1);
     QCOMPARE(history_->chosenStageLabel()->text(),
              QString::fromUtf8("2026-12-10 09:00 \u00B7 new \u00B7 no stage code"));
-    QVERIFY(!history_->btnPlayAgain()->isEnabled());
+    QVERIFY(history_->btnPlayAgain()->isHidden());
     history_->playAgain();
     QCOMPARE(again.size(), 1);
     // The buttons stand in a row right of FINISH, on the screen.
