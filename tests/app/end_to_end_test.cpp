@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/daily_stage.h"
 #include "engine/stage_code.h"
 #include "engine/stage_document.h"
 #include "history/history_window.h"
@@ -23,6 +24,7 @@
 #include "results/results_window.h"
 #include "start/settings_panel.h"
 #include "support/stage_fixture.h"
+#include "support/time_zone.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's own count of the bytes the program holds (GCC ships no header for it).
@@ -242,7 +244,7 @@ class EndToEndTest : public QObject {
   // PRACTICE asks the daily stage's wrong answer first.
   void codesAndTheDailyStage() {
     StageFixture f;
-    f.clock.set(30000.0);  // the wall clock reads 2027-01-15 08:00:00 UTC
+    f.clock.set(30000.0);  // the wall clock reads 2027-01-15 06:20:00 UTC
     f.makeProgram();
     QVERIFY(f.program->start());
     QVERIFY(QTest::qWaitForWindowActive(&f.start()));
@@ -349,6 +351,54 @@ class EndToEndTest : public QObject {
     QCOMPARE(cell(0, StageListModel::MarkColumn), QStringLiteral("practice"));
     QCOMPARE(cell(0, StageListModel::CodeColumn), QString());
     QVERIFY(!shown->stages().stages()[0].firstPlay);
+    QVERIFY(clickSkinButton(shown->btnFinish()));
+    QTRY_VERIFY(shown.isNull());
+    QVERIFY(clickSkinButton(resultsOf(f)->btnFinish()));
+    QVERIFY(waitFor([&] { return resultsOf(f) == nullptr; }));
+  }
+
+  // TODAY'S STAGE names the stage of the UTC date by the program's time source, whatever the local
+  // zone: half a minute before UTC midnight in a zone 14 hours ahead (local date already the 16th)
+  // it is the 15th's stage, a minute later the 16th's; the history's daily line has both days.
+  void todaysStageFollowsTheUtcDate() {
+    test::TimeZones zones;
+    test::TimeZones::use("KIR-14");
+    StageFixture f;
+    f.makeProgram();
+    QVERIFY(f.program->start());
+    QVERIFY(QTest::qWaitForWindowActive(&f.start()));
+    SettingsPanel* panel = f.start().settingsPanel();
+    choose(panel->entryDirectionList(), 0);
+    choose(panel->questionTypeList(), 2);  // "8 / 4"
+    choose(panel->concentrationTimeList(), 0);
+    // 2027-01-15 23:59:30 UTC is 1,800,000,000 + 57,570 seconds: day 20833 since 1970-01-01.
+    const auto stepTo = [&](double utc) { f.clock.stepWallClock(utc - f.clock.wallClockSeconds()); };
+    const std::array<std::pair<double, const char*>, 2> days = {
+        {{1800057570.0, "2027-01-15"}, {1800057630.0, "2027-01-16"}}};
+    for (std::size_t d = 0; d < days.size(); ++d) {
+      stepTo(days[d].first);
+      QVERIFY(waitFor([&] { return f.start().isActiveWindow(); }));
+      panel->todayButton()->click();
+      QVERIFY(waitFor([&] { return f.stage() != nullptr && !f.model().settingUp(); }));
+      QVERIFY(f.model().stageCode() == dailyStageCodeForDay(2, 20833 + static_cast<std::int64_t>(d)));
+      // Set-up and answers take no wall-clock time here: the stage is kept on its own day.
+      f.clock.stepWallClock(-10.0);
+      QVERIFY(playEveryAnswerRight(f, 5.0));
+      QVERIFY2(resultsOf(f)->stageCodeLine()->text().startsWith(QStringLiteral("Today's stage ") +
+                                                                QLatin1String(days[d].second)),
+               qPrintable(resultsOf(f)->stageCodeLine()->text()));
+      if (d + 1 < days.size()) {
+        QVERIFY(clickSkinButton(resultsOf(f)->btnFinish()));
+        QVERIFY(waitFor([&] { return resultsOf(f) == nullptr; }));
+      }
+    }
+    QVERIFY(clickSkinButton(resultsOf(f)->btnHistory()));
+    QPointer<HistoryWindow> shown = f.program->historyWindow();
+    QVERIFY(shown);
+    const QString line = shown->dailyLabel()->text();
+    QVERIFY2(line.startsWith(QStringLiteral("Daily stages: 2027-01-16 ")), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral(", 2027-01-15 ")) && line.endsWith(QStringLiteral("streak: 2 days")),
+             qPrintable(line));
     QVERIFY(clickSkinButton(shown->btnFinish()));
     QTRY_VERIFY(shown.isNull());
     QVERIFY(clickSkinButton(resultsOf(f)->btnFinish()));
