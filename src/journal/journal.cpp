@@ -217,7 +217,7 @@ void Journal::connect() {
   connection_.open(file_);
   connection_.setBusyTimeout(options_.busyTimeoutMilliseconds);
   limitCall();
-  if (options_.checkWholeFile && !wholeFileChecked_) {
+  if (options_.checkWholeFile && !wholeFileChecked_ && !checkLeft_) {
     wholeFileChecked_ = true;
     const std::string check = connection_.textOf("PRAGMA quick_check(1)");
     if (check != "ok") throw SqliteFailure{SQLITE_CORRUPT, 0, "quick_check: " + check};
@@ -420,6 +420,14 @@ JournalStatus Journal::open() noexcept {
   status.asideReason = moved.asideReason;
   status.salvaged = moved.salvaged;
   return status;
+}
+
+JournalStatus Journal::checkWholeFile() noexcept {
+  if (checkLeft_) {
+    checkLeft_ = false;
+    disconnect();
+  }
+  return open();
 }
 
 void Journal::takePendingFiles() {
