@@ -17,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "facts/drill_facts.h"
 #include "journal/journal_schema.h"
 #include "journal/stage_checks.h"
 
@@ -86,7 +87,7 @@ std::optional<StageSummary> readSummary(const SqliteStatement& row, bool withAns
   const std::optional<std::int64_t> id = row.integerIf(0);
   const std::optional<std::int64_t> utc = row.integerIf(1);
   const std::optional<int> offset = smallInteger(row, 2, -86400, 86400);
-  const std::optional<int> type = smallInteger(row, 3, 0, 8);
+  const std::optional<int> type = smallInteger(row, 3, 0, kQuestionTypeCount - 1);
   const std::optional<int> direction = smallInteger(row, 4, 0, 1);
   const std::optional<int> clock = smallInteger(row, 5, 0, 1);
   const std::optional<int> concentration = smallInteger(row, 6, 0, kLongestConcentrationTime);
