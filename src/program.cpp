@@ -75,7 +75,8 @@ Program::~Program() {
 bool Program::start() {
   createStageDocument(stageDoc_);
   if (!start_->load()) return false;
-  if (keeper_) keeper_->openAfterFirstPaint(*start_);
+  // The journal is not opened at start-up unless a stage waits to be taken into it.
+  if (keeper_) (void)keeper_->takeWaitingAfterFirstPaint(*start_);
   start_->show();
   start_->activateWindow();
   return true;
@@ -87,6 +88,8 @@ void Program::playStage(const QRect& geometry, const SettingsChoices& choices, c
                         StageOrigin origin, const QString& dailyDate) {
   origin_ = origin;
   dailyDate_ = dailyDate;
+  // The journal opens while the countdown runs, unless it was asked for already.
+  if (keeper_) keeper_->openInBackground();
   stage_->open(geometry, choices, plan);
 }
 
@@ -129,6 +132,7 @@ void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow
   const QDate today = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time_.wallClockSeconds())).date();
   // A stage that could not be written before is tried again now; the history's line says how
   // that went.
+  if (keeper_) keeper_->openForHistory();
   HistoryContext context{.journal = keeper_ ? &keeper_->journal() : nullptr,
                          .lastRecord = keeper_ ? keeper_->writeWaiting() : RecordResult{},
                          .journalLine = keeper_ ? QString::fromStdString(keeper_->noticeLine()) : QString(),
