@@ -46,11 +46,14 @@ double residentMegabytes() { return statusMegabytes("VmRSS:"); }
 double peakMegabytes() { return statusMegabytes("VmHWM:"); }
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-void measure(const std::filesystem::path& folder, int stages) {
+void measure(const std::filesystem::path& folder, int stages, bool keepJournals) {
   const std::filesystem::path file = folder / ("journal-" + std::to_string(stages) + ".sqlite");
-  std::filesystem::remove(file);
   const auto made = Clock::now();
-  writeMixedJournal(file, stages);
+  std::error_code missing;
+  if (!keepJournals || !std::filesystem::exists(file, missing)) {
+    std::filesystem::remove(file);
+    writeMixedJournal(file, stages);
+  }
   const double making = millisecondsSince(made);
 
   // The history as the user-interface thread opens it: no whole-file check there.
@@ -158,15 +161,19 @@ void measure(const std::filesystem::path& folder, int stages) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // TESSARIN_SCALE_FOLDER keeps the generated journals there and takes them again in the next run
+  // (a million stages take long to write); otherwise they are made afresh in a scratch folder.
+  const char* kept = std::getenv("TESSARIN_SCALE_FOLDER");
   std::string pattern = (std::filesystem::temp_directory_path() / "tessarin-journal-scale-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return 1;
-  const std::filesystem::path folder = pattern;
-  if (argc < 2) {
-    measure(folder, 0);
-    measure(folder, 100000);
-  }
-  for (int i = 1; i < argc; ++i) measure(folder, std::atoi(argv[i]));
+  if (kept == nullptr && ::mkdtemp(pattern.data()) == nullptr) return 1;
+  const std::filesystem::path folder = kept != nullptr ? std::filesystem::path(kept) : std::filesystem::path(pattern);
   std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  std::filesystem::create_directories(folder, ignored);
+  if (argc < 2) {
+    measure(folder, 0, kept != nullptr);
+    measure(folder, 100000, kept != nullptr);
+  }
+  for (int i = 1; i < argc; ++i) measure(folder, std::atoi(argv[i]), kept != nullptr);
+  if (kept == nullptr) std::filesystem::remove_all(folder, ignored);
   return 0;
 }

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ class Journal {
   void interrupt() { connection_.stop(); }
   // The next open does not check the whole file (a caller that must not wait for it).
   void skipWholeFileCheck() { wholeFileChecked_ = true; }
+  // The same from any thread while an open may be under way on another: a whole-file check that
+  // runs stops at once and the open goes on without it (the user wants the journal now).
+  void skipCheckUnderWay();
   // Lets calls run again after interrupt(), on the journal's own thread once the stopped call ended.
   void allowAgain() { connection_.allow(); }
 
@@ -113,6 +117,8 @@ class Journal {
   // stop. Stages with a value the program could not have written are left out and counted in
   // unreadableStages(). Returns the number of stages handed over.
   std::size_t forEachStage(const std::function<bool(const StageRecord&, const QuestionsPresent&)>& take) noexcept;
+  // How many stages the file holds (the export's progress counts towards it); 0 when it cannot be read.
+  std::size_t stageCount() noexcept;
   // Every stage with its questions, oldest first.
   std::vector<StageRecord> allStages() noexcept;
   // The best score recorded for the question type.
@@ -129,6 +135,7 @@ class Journal {
   struct Statements;
 
   void connect();
+  void checkWholeFile();
   void switchToWal();
   void disconnect();
   std::filesystem::path moveAside();
@@ -150,6 +157,9 @@ class Journal {
   PendingStages pendingFiles_;
   bool writable_ = false;
   bool wholeFileChecked_ = false;
+  std::mutex checkLock_;   // guards the two below, which skipCheckUnderWay() reads from any thread
+  bool checking_ = false;  // the whole-file check runs
+  bool checkSkipped_ = false;
   bool stageHanded_ = false;
   JournalStatus openStatus_;
   JournalStatus movedInThisRun_;  // the last move aside, told on the screens for the whole run

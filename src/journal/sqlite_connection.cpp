@@ -116,6 +116,11 @@ void SqliteStatement::bind(int index, std::optional<double> value) {
 }
 
 bool SqliteStatement::step() {
+  // A statement too short to reach the progress handler, started after stop(), stops too.
+  if (connection_.stopRequested()) {
+    sqlite3_reset(statement_);
+    throw SqliteFailure{SQLITE_INTERRUPT, 0, "interrupted"};
+  }
   const int code = sqlite3_step(statement_);
   if (code == SQLITE_ROW) return true;
   if (code == SQLITE_DONE) return false;

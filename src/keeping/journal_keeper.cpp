@@ -20,15 +20,23 @@ JournalKeeper::JournalKeeper(std::filesystem::path file, JournalOptions options)
     : file_(file),
       busyTimeout_(std::chrono::milliseconds(options.busyTimeoutMilliseconds)),
       pendingFiles_(file, options.spareFolder),
-      journal_(std::move(file), std::move(options)) {}
+      journal_(std::move(file), std::move(options)),
+      worker_(journal_) {
+  // When the journal's thread has nothing left to do, the journal comes back to this thread, which
+  // takes in what the open found and writes what waits.
+  worker_.setIdleCallback([this] {
+    QMetaObject::invokeMethod(
+        this, [this] { (void)settle(std::chrono::milliseconds(0)); }, Qt::QueuedConnection);
+  });
+}
 
 JournalKeeper::~JournalKeeper() {
   if (watched_) watched_->removeEventFilter(this);
-  if (opening_.valid()) {
-    journal_.interrupt();
-    opening_.wait();
-    journal_.allowAgain();
-    backgroundStatus_ = opening_.get();
+  // An open under way stops at once (its whole-file check too); the journal is then this thread's.
+  worker_.cancelAll();
+  if (openUntold_) {
+    openUntold_ = false;
+    backgroundStatus_ = openResult_;
   }
   if (!waiting_.empty() || journal_.pendingStages() > 0) keepWaiting();
 }
@@ -52,27 +60,27 @@ bool JournalKeeper::eventFilter(QObject* watched, QEvent* event) {
 void JournalKeeper::openInBackground() {
   if (openRequested_) return;
   openRequested_ = true;
-  Journal* journal = &journal_;
-  opening_ = std::async(std::launch::async, [this, journal] {
-    JournalStatus status = journal->open();
-    // Back on the user-interface thread: take the journal over and write what waits. This thread
-    // may not have handed its result over yet when that runs; it is about to.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (opening_.valid()) opening_.wait();
-          (void)settle(std::chrono::milliseconds(0));
-        },
-        Qt::QueuedConnection);
-    return status;
-  });
+  openUntold_ = true;
+  worker_.post([this](Journal& journal) { openResult_ = journal.open(); }, this);
+}
+
+void JournalKeeper::hurryOpen() {
+  if (!openRequested_) {
+    // The open is not asked for yet, so nothing runs on the journal's thread.
+    journal_.skipWholeFileCheck();
+    openInBackground();
+    return;
+  }
+  journal_.skipCheckUnderWay();
 }
 
 bool JournalKeeper::settle(std::chrono::milliseconds limit) {
-  if (!opening_.valid()) return true;
-  if (opening_.wait_for(limit) != std::future_status::ready) return false;
-  backgroundStatus_ = opening_.get();
-  keepWaiting();
+  if (!worker_.waitUntilIdle(limit)) return false;
+  if (openUntold_) {
+    openUntold_ = false;
+    backgroundStatus_ = openResult_;
+    keepWaiting();
+  }
   return true;
 }
 
@@ -115,15 +123,15 @@ JournalKeeper::Kept JournalKeeper::keep(const StageRecord& stage) {
 }
 
 std::string JournalKeeper::noticeLine() {
-  (void)settle(std::chrono::milliseconds(0));
+  const bool settled = settle(std::chrono::milliseconds(0));
   if (!waiting_.empty()) return lastStageLine(stillOpening_.status);
-  if (opening_.valid()) return {};
+  if (!settled) return {};
   return journal_.noticeLine();
 }
 
 Journal& JournalKeeper::journal() {
-  if (opening_.valid()) opening_.wait();
-  (void)settle(std::chrono::milliseconds(0));
+  while (!settle(std::chrono::hours(1))) {
+  }
   return journal_;
 }
 

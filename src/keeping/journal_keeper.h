@@ -4,21 +4,21 @@
 #include <QPointer>
 #include <chrono>
 #include <filesystem>
-#include <future>
 #include <vector>
 
 #include "journal/journal.h"
+#include "journal/journal_worker.h"
 
 class QWidget;
 
 namespace tessarin {
 
 // The program's training journal on the user-interface side. It opens the journal on a thread of
-// its own shortly after the start window has painted for the first time (or at the first stage kept,
-// whichever comes first), so that neither start-up nor a window waits for the file. After that
-// the journal belongs to the user-interface thread: every call here runs there, and none makes a
-// window wait longer than the journal's busy timeout for an open still under way (journal()
-// excepted, which the history screen calls and which waits for it).
+// its own (worker()) shortly after the start window has painted for the first time (or at the first
+// stage kept, whichever comes first), so that neither start-up nor a window waits for the file. The
+// history's reads and the export run on that thread too. Between those, the journal belongs to the
+// user-interface thread: every call here runs there, and none makes a window wait longer than the
+// journal's busy timeout for work still under way (journal() excepted, which waits for it).
 //
 // A journal that cannot be opened, is locked, read-only or full never stops anything: keep()
 // reports why the stage was not kept, and the journal holds the stage in memory for the next try.
@@ -43,6 +43,11 @@ class JournalKeeper : public QObject {
   bool openRequested() const { return openRequested_; }
   // What the open in the background found; empty (ok) until it is over.
   const JournalStatus& backgroundOpenStatus() const { return backgroundStatus_; }
+  // The user wants the journal now (the history): an open not yet begun skips the whole-file
+  // check, and one under way stops it and goes on without it. Never waits.
+  void hurryOpen();
+  // The thread the journal's long calls run on: work handed to it runs after the open.
+  JournalWorker& worker() { return worker_; }
 
   // What became of a stage, and whether it is a personal best for its question type: kept, and
   // better than every stage of that type recorded before it (the first one of its type is).
@@ -69,7 +74,8 @@ class JournalKeeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Waits up to `limit` for the open under way; true when none is under way any more.
+  // Waits up to `limit` for the open and other work under way on the journal's thread; true when
+  // none is under way any more (the journal is then this thread's).
   bool settle(std::chrono::milliseconds limit);
   void keepWaiting();
 
@@ -78,13 +84,15 @@ class JournalKeeper : public QObject {
   PendingStages pendingFiles_;
   Journal journal_;
   bool openRequested_ = false;
-  std::future<JournalStatus> opening_;
+  bool openUntold_ = false;   // the open in the background ended (or runs) and settle() has not taken it
+  JournalStatus openResult_;  // written on the journal's thread, read once it is idle
   JournalStatus backgroundStatus_;
   QPointer<QWidget> watched_;
   // Stages handed over while the open was still under way past the busy timeout; each waits in
   // its pending file too.
   std::vector<PendingStage> waiting_;
   RecordResult stillOpening_;
+  JournalWorker worker_;  // last: it stops before the journal goes
 };
 
 }  // namespace tessarin
