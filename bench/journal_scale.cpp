@@ -22,6 +22,7 @@
 #include "journal/journal_csv.h"
 #include "journal/journal_history.h"
 #include "keeping/journal_keeper.h"
+#include "process_memory.h"
 
 namespace {
 
@@ -32,19 +33,6 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-
-// Resident memory now and at its peak since the last resetPeak(), in MB.
-double statusMegabytes(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::strtod(line.c_str() + std::string(field).size(), nullptr) / 1024.0;
-  }
-  return 0.0;
-}
-double residentMegabytes() { return statusMegabytes("VmRSS:"); }
-double peakMegabytes() { return statusMegabytes("VmHWM:"); }
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void measure(const std::filesystem::path& folder, int stages, bool keepJournals) {
   const std::filesystem::path file = folder / ("journal-" + std::to_string(stages) + ".sqlite");
@@ -74,12 +62,12 @@ void measure(const std::filesystem::path& folder, int stages, bool keepJournals)
   }
 
   // Keeping one more stage as the program does (the record and the personal best's query), after
-  // the journal's last stage (the generated one runs to 2052), as a new stage is.
+  // the journal's last stage (a generated million runs to 2309), as a new stage is.
   double keepMs = 0.0;
   {
     JournalKeeper keeper(file, {.checkWholeFile = false});
     std::mt19937 random(99);
-    LocalDateTime when = localDateTime({2060, 1, 1}, 8, 0, 0, 3600);
+    LocalDateTime when = localDateTime({2400, 1, 1}, 8, 0, 0, 3600);
     (void)keeper.keep(generatedStage(random, kCommonType, when));  // opens the journal
     double total = 0.0;
     constexpr int kKeeps = 20;
@@ -98,7 +86,7 @@ void measure(const std::filesystem::path& folder, int stages, bool keepJournals)
   {
     Journal journal(file, {.checkWholeFile = false});
     std::mt19937 random(98);
-    LocalDateTime when = localDateTime({2061, 1, 1}, 8, 0, 0, 3600);
+    LocalDateTime when = localDateTime({2401, 1, 1}, 8, 0, 0, 3600);
     (void)journal.open();
     constexpr int kKeeps = 20;
     for (int n = 0; n < kKeeps; ++n) {

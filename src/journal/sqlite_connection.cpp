@@ -18,7 +18,11 @@ int SqliteConnection::progress(void* connection) {
 
 void SqliteConnection::open(const std::filesystem::path& file, Mode mode) {
   close();
-  const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  // One thread at a time uses a connection (the journal hands itself from thread to thread, never
+  // shares itself), so SQLite's own lock around every call is not needed: it cost a tenth of reading
+  // a lifetime of stages. sqlite3_interrupt stays safe from any thread.
+  const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                    SQLITE_OPEN_NOMUTEX;
   sqlite3* db = nullptr;
   const int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
   {
