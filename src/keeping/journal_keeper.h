@@ -49,8 +49,9 @@ class JournalKeeper : public QObject {
   // The thread the journal's long calls run on: work handed to it runs after the open.
   JournalWorker& worker() { return worker_; }
 
-  // What became of a stage, and whether it is a personal best for its question type: kept, and
-  // better than every stage of that type recorded before it (the first one of its type is).
+  // What became of a stage, and whether it is a personal best for its question type: kept, a
+  // first play, and better than every first play of that type recorded before it (the first one
+  // of its type is).
   struct Kept {
     RecordResult record;
     bool personalBest = false;
