@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "design/colours.h"
+#include "facts/drill_facts.h"
 #include "history/history_text.h"
 #include "platform/fonts.h"
 
@@ -195,7 +196,8 @@ void HistoryChart::paintLegend(QPainter& p, const QRectF& plot) const {
   };
   const Entry entries[] = {{QStringLiteral("SCORE"), QStringLiteral("SCORE"), QColor(kScoreColour)},
                            {QStringLiteral("USED TIME (SEC.)"), QStringLiteral("TIME"), QColor(kTimeColour)},
-                           {QStringLiteral("AVERAGE OF LAST 5"), QStringLiteral("AVG. 5"), QColor(kAverageColour)},
+                           {QStringLiteral("AVERAGE OF LAST %1").arg(kAverageWindow),
+                            QStringLiteral("AVG. %1").arg(kAverageWindow), QColor(kAverageColour)},
                            {QStringLiteral("PERSONAL BEST"), QStringLiteral("BEST"), QColor(kBestColour)}};
   const QFontMetrics metrics(font());
   double longWidth = 0;

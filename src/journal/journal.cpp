@@ -18,6 +18,7 @@
 #include <thread>
 #include <utility>
 
+#include "facts/drill_facts.h"
 #include "journal/journal_schema.h"
 #include "journal/stage_checks.h"
 
@@ -99,7 +100,7 @@ std::optional<StageSummary> readSummary(const SqliteStatement& row, bool withAns
   const std::optional<std::int64_t> id = row.integerIf(0);
   const std::optional<std::int64_t> utc = row.integerIf(1);
   const std::optional<int> offset = smallInteger(row, 2, -86400, 86400);
-  const std::optional<int> type = smallInteger(row, 3, 0, 8);
+  const std::optional<int> type = smallInteger(row, 3, 0, kQuestionTypeCount - 1);
   const std::optional<int> direction = smallInteger(row, 4, 0, 1);
   const std::optional<int> clock = smallInteger(row, 5, 0, 1);
   const std::optional<int> concentration = smallInteger(row, 6, 0, kLongestConcentrationTime);
@@ -237,9 +238,9 @@ void Journal::connect() {
   connection_.open(file_);
   connection_.setBusyTimeout(options_.busyTimeoutMilliseconds);
   limitCall();
-  if (options_.checkWholeFile && !wholeFileChecked_) {
+  if (options_.checkWholeFile && !wholeFileChecked_ && !checkLeft_) {
     wholeFileChecked_ = true;
-    checkWholeFile();
+    runQuickCheck();
   }
   const FileKind kind = journalFileKind(connection_);
   if (kind == FileKind::Foreign) {
@@ -274,10 +275,19 @@ void Journal::connect() {
   writable_ = true;
 }
 
-void Journal::checkWholeFile() {
+void Journal::runQuickCheck() {
+  // Asked to stop: the check is left for later, as when it was skipped from the start.
+  const auto leave = [this] {
+    checkSkipped_ = false;
+    checkLeft_ = true;
+    wholeFileChecked_ = false;
+  };
   {
     const std::lock_guard<std::mutex> lock(checkLock_);
-    if (checkSkipped_) return;
+    if (checkSkipped_) {
+      leave();
+      return;
+    }
     checking_ = true;
   }
   std::string check;
@@ -294,16 +304,17 @@ void Journal::checkWholeFile() {
     // Stopped, or asked to stop just as it ended: the open goes on.
     if (checkSkipped_) {
       connection_.allow();
+      leave();
       return;
     }
   }
   if (check != "ok") throw SqliteFailure{SQLITE_CORRUPT, 0, "quick_check: " + check};
 }
 
-void Journal::skipCheckUnderWay() {
+void Journal::skipCheckUnderWay(bool skip) {
   const std::lock_guard<std::mutex> lock(checkLock_);
-  checkSkipped_ = true;
-  if (checking_) connection_.stop();
+  checkSkipped_ = skip;
+  if (skip && checking_) connection_.stop();
 }
 
 void Journal::switchToWal() {
@@ -473,6 +484,14 @@ JournalStatus Journal::open() noexcept {
   status.asideReason = moved.asideReason;
   status.salvaged = moved.salvaged;
   return status;
+}
+
+JournalStatus Journal::checkWholeFile() noexcept {
+  if (checkLeft_) {
+    checkLeft_ = false;
+    disconnect();
+  }
+  return open();
 }
 
 void Journal::takePendingFiles() {

@@ -87,11 +87,18 @@ class Journal {
   // Stops what the journal is doing on another thread (a whole-file check) as soon as it can;
   // the call stopped reports TooSlow. Safe from any thread; later calls run normally.
   void interrupt() { connection_.stop(); }
-  // The next open does not check the whole file (a caller that must not wait for it).
-  void skipWholeFileCheck() { wholeFileChecked_ = true; }
-  // The same from any thread while an open may be under way on another: a whole-file check that
-  // runs stops at once and the open goes on without it (the user wants the journal now).
-  void skipCheckUnderWay();
+  // The next open leaves the whole-file check for later (a caller that must not wait for it).
+  void skipWholeFileCheck() { checkLeft_ = true; }
+  // Whether an open left the whole-file check for later.
+  bool wholeFileCheckLeft() const { return checkLeft_; }
+  // Runs the whole-file check an open left for later, by opening the journal afresh with it: a
+  // file that fails it is moved aside as at an open. Stages waiting stay waiting. open() when
+  // no check was left.
+  JournalStatus checkWholeFile() noexcept;
+  // Stops a whole-file check under way on another thread at once (safe from any thread): the open
+  // goes on without it and leaves it for later, as skipWholeFileCheck() does. false forgets a
+  // request that came after the check (the caller's work on the journal is over).
+  void skipCheckUnderWay(bool skip = true);
   // Lets calls run again after interrupt(), on the journal's own thread once the stopped call ended.
   void allowAgain() { connection_.allow(); }
 
@@ -138,7 +145,7 @@ class Journal {
   struct Statements;
 
   void connect();
-  void checkWholeFile();
+  void runQuickCheck();
   void switchToWal();
   void disconnect();
   std::filesystem::path moveAside();
@@ -161,6 +168,7 @@ class Journal {
   PendingStages pendingFiles_;
   bool writable_ = false;
   bool wholeFileChecked_ = false;
+  bool checkLeft_ = false;
   std::mutex checkLock_;   // guards the two below, which skipCheckUnderWay() reads from any thread
   bool checking_ = false;  // the whole-file check runs
   bool checkSkipped_ = false;

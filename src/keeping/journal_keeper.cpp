@@ -41,10 +41,11 @@ JournalKeeper::~JournalKeeper() {
   if (!waiting_.empty() || journal_.pendingStages() > 0) keepWaiting();
 }
 
-void JournalKeeper::openAfterFirstPaint(QWidget& window) {
-  if (openRequested_) return;
+bool JournalKeeper::takeWaitingAfterFirstPaint(QWidget& window) {
+  if (openRequested_ || !pendingFiles_.anyWaiting()) return false;
   watched_ = &window;
   window.installEventFilter(this);
+  return true;
 }
 
 bool JournalKeeper::eventFilter(QObject* watched, QEvent* event) {
@@ -58,20 +59,32 @@ bool JournalKeeper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void JournalKeeper::openInBackground() {
-  if (openRequested_) return;
-  openRequested_ = true;
-  openUntold_ = true;
-  worker_.post([this](Journal& journal) { openResult_ = journal.open(); }, this);
+  // The journal's thread is for the open's work alone while it runs; after it, the journal is this
+  // thread's again.
+  if (openUntold_ || !worker_.idle()) return;
+  if (!openRequested_) {
+    openRequested_ = true;
+    runInBackground(false);
+  } else if (journal_.wholeFileCheckLeft()) {
+    runInBackground(true);
+  }
 }
 
-void JournalKeeper::hurryOpen() {
-  if (!openRequested_) {
-    // The open is not asked for yet, so nothing runs on the journal's thread.
-    journal_.skipWholeFileCheck();
-    openInBackground();
+void JournalKeeper::openForHistory() {
+  if (openRequested_) {
+    // An open or a check under way stops its whole-file check and leaves it for the next "START".
+    if (openUntold_) journal_.skipCheckUnderWay();
     return;
   }
-  journal_.skipCheckUnderWay();
+  openRequested_ = true;
+  journal_.skipWholeFileCheck();
+  runInBackground(false);
+}
+
+void JournalKeeper::runInBackground(bool check) {
+  openUntold_ = true;
+  worker_.post([this, check](Journal& journal) { openResult_ = check ? journal.checkWholeFile() : journal.open(); },
+               this);
 }
 
 bool JournalKeeper::settle(std::chrono::milliseconds limit) {
@@ -79,6 +92,7 @@ bool JournalKeeper::settle(std::chrono::milliseconds limit) {
   if (openUntold_) {
     openUntold_ = false;
     backgroundStatus_ = openResult_;
+    journal_.skipCheckUnderWay(false);  // a request that came after the check is forgotten
     keepWaiting();
   }
   return true;
@@ -99,8 +113,8 @@ void JournalKeeper::keepWaiting() {
 
 JournalKeeper::Kept JournalKeeper::keep(const StageRecord& stage) {
   if (!openRequested_) {
-    // A stage before the open in the background: the journal opens here, without the whole-file
-    // check, which never runs on this thread.
+    // A stage before any open: the journal opens here, leaving the whole-file check, which never
+    // runs on this thread, for later.
     openRequested_ = true;
     journal_.skipWholeFileCheck();
   }
