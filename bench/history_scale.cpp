@@ -75,7 +75,8 @@ void measure(const std::filesystem::path& journal) {
   auto program = std::make_unique<Program>(files);
   if (!program->start()) return;
   runUntil([&] { return program->startWindow().windowHandle() && program->startWindow().windowHandle()->isExposed(); });
-  // The journal opened as at the program's start (its whole-file check included).
+  // Whatever the keeper does at start-up is over (it opens the journal at the first HISTORY or
+  // START, so the first HISTORY below includes the open).
   (void)program->journalKeeper()->journal();
   const QString exportPath = folder.filePath(QStringLiteral("export.csv"));
   program->setExportPathChooser([&](QWidget&) { return exportPath; });
