@@ -225,6 +225,7 @@ class EndToEndTest : public QObject {
     QPointer<HistoryWindow> shown = f.program->historyWindow();
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown.data()));
+    QVERIFY(waitFor([&] { return !shown->reading(); }));  // the journal is read on its own thread
     const QAbstractItemModel* list = shown->stageList()->model();
     QCOMPARE(list->rowCount(), 3);
     const auto cell = [&](int row, int column) { return list->index(row, column).data().toString(); };
@@ -287,6 +288,7 @@ class EndToEndTest : public QObject {
     QVERIFY(clickSkinButton(resultsOf(f)->btnHistory()));
     QPointer<HistoryWindow> shown = f.program->historyWindow();
     QVERIFY(shown);
+    QTRY_VERIFY(!shown->reading());
     QVERIFY(QTest::qWaitForWindowExposed(shown.data()));
     QCOMPARE(shown->typeList()->currentIndex(), 0);
 
@@ -311,14 +313,17 @@ class EndToEndTest : public QObject {
     // First plays only: the second play of the code is left out.
     shown->filterList()->setFocus();
     QTest::keyClick(shown->filterList(), Qt::Key_Down);
+    QTRY_VERIFY(!shown->reading());
     QCOMPARE(shown->stageList()->model()->rowCount(), 2);
     QCOMPARE(cell(1, StageListModel::MarkColumn), QStringLiteral("typed"));
     QTest::keyClick(shown->filterList(), Qt::Key_Up);
+    QTRY_VERIFY(!shown->reading());
     QCOMPARE(shown->stageList()->model()->rowCount(), 3);
 
     // The oldest stage chosen with the keyboard and played again with PLAY AGAIN.
     shown->stageList()->setFocus();
     QTest::keyClick(shown->stageList(), Qt::Key_End);
+    QTRY_VERIFY(!shown->reading());
     QCOMPARE(shown->stageList()->currentIndex().row(), 2);
     QVERIFY(shown->chosenStageLabel()->text().contains(QStringLiteral("2-A222-222E")));
     shown->btnPlayAgain()->setFocus();
@@ -330,6 +335,7 @@ class EndToEndTest : public QObject {
     QVERIFY(clickSkinButton(resultsOf(f)->btnHistory()));
     shown = f.program->historyWindow();
     QVERIFY(shown);
+    QTRY_VERIFY(!shown->reading());
     QCOMPARE(shown->stageList()->model()->rowCount(), 4);
     QCOMPARE(cell(0, StageListModel::MarkColumn), QStringLiteral("again"));
     QVERIFY(!shown->stages().stages()[0].firstPlay);
@@ -347,6 +353,7 @@ class EndToEndTest : public QObject {
     QVERIFY(clickSkinButton(resultsOf(f)->btnHistory()));
     shown = f.program->historyWindow();
     QVERIFY(shown);
+    QTRY_VERIFY(!shown->reading());
     QCOMPARE(shown->stageList()->model()->rowCount(), 5);
     QCOMPARE(cell(0, StageListModel::MarkColumn), QStringLiteral("practice"));
     QCOMPARE(cell(0, StageListModel::CodeColumn), QString());
@@ -395,6 +402,7 @@ class EndToEndTest : public QObject {
     QVERIFY(clickSkinButton(resultsOf(f)->btnHistory()));
     QPointer<HistoryWindow> shown = f.program->historyWindow();
     QVERIFY(shown);
+    QTRY_VERIFY(!shown->reading());
     const QString line = shown->dailyLabel()->text();
     QVERIFY2(line.startsWith(QStringLiteral("Daily stages: 2027-01-16 ")), qPrintable(line));
     QVERIFY2(line.contains(QStringLiteral(", 2027-01-15 ")) && line.endsWith(QStringLiteral("streak: 2 days")),
