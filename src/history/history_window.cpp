@@ -42,8 +42,8 @@ constexpr int kQuestionsHeight = 272;
 constexpr int kButtonsTop = kQuestionsTop + kQuestionsHeight + 20;
 
 QString defaultExportPath(QWidget& parent) {
-  return QFileDialog::getSaveFileName(&parent, QStringLiteral("EXPORT"), QStringLiteral("tessarin-journal.csv"),
-                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
+  return QFileDialog::getSaveFileName(&parent, HistoryWindow::tr("EXPORT"), QStringLiteral("tessarin-journal.csv"),
+                                      HistoryWindow::tr("CSV files (*.csv);;All files (*)"));
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, double points) {
@@ -59,7 +59,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, double points) {
 HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
     : SkinnedScreen(&owner), context_(std::move(context)) {
   if (!context_.chooseExportPath) context_.chooseExportPath = defaultExportPath;
-  lbType_ = makeLabel(this, QStringLiteral("QUESTION TYPE :"), 12);
+  lbType_ = makeLabel(this, tr("QUESTION TYPE :"), 12);
   lbType_->adjustSize();
   cmbType_ = new QComboBox(this);
   cmbType_->setEditable(false);
@@ -67,12 +67,12 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   for (std::string_view entry : questionTypeTexts)
     cmbType_->addItem(QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size())));
   cmbType_->resize(140, cmbType_->sizeHint().height());
-  cmbType_->setAccessibleName(QStringLiteral("Question Type"));
+  cmbType_->setAccessibleName(tr("Question Type"));
   lbType_->setBuddy(cmbType_);
   lbLastStage_ = makeLabel(this, QString(), 10);
 
   gFigures_ = new CellGrid(this);
-  gFigures_->setAccessibleName(QStringLiteral("Figures"));
+  gFigures_->setAccessibleName(tr("Figures"));
 
   model_ = new StageListModel(this);
   stageList_ = new QTreeView(this);
@@ -92,7 +92,7 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   stageList_->setColumnWidth(StageListModel::DateColumn, 128);
   stageList_->setColumnWidth(StageListModel::ScoreColumn, 50);
   stageList_->setColumnWidth(StageListModel::TimeColumn, 64);
-  stageList_->setAccessibleName(QStringLiteral("Stages"));
+  stageList_->setAccessibleName(tr("Stages"));
   QPalette pal = stageList_->palette();
   pal.setColor(QPalette::Highlight, QColor(colours::currentQuestion));
   pal.setColor(QPalette::HighlightedText, Qt::black);
@@ -100,11 +100,11 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
 
   chart_ = new HistoryChart(this);
   gStage_ = new CellGrid(this);
-  gStage_->setAccessibleName(QStringLiteral("Questions of the stage"));
+  gStage_->setAccessibleName(tr("Questions of the stage"));
   gStage_->hide();
 
-  btnExport_ = new SkinButton(QStringLiteral("EXPORT"), this);
-  btnFinish_ = new SkinButton(QStringLiteral("FINISH"), this);
+  btnExport_ = new SkinButton(tr("EXPORT"), this);
+  btnFinish_ = new SkinButton(tr("FINISH"), this);
   for (SkinButton* button : {btnExport_, btnFinish_}) {
     button->clearHoverFlag();
     button->setKeyboardReachable(true);
@@ -161,12 +161,11 @@ void HistoryWindow::showType(int questionType) {
   model_->setStages(std::move(view.stages), format);
   QString line = recordLine_;
   if (line.isEmpty() && !view.status.ok())
-    line = QStringLiteral("The journal could not be read: ") +
-           QString::fromStdString(problemText(view.status.problem)) + QLatin1Char('.');
+    line = tr("The journal could not be read: %1.").arg(QString::fromStdString(problemText(view.status.problem)));
   if (view.unreadable > 0) {
     if (!line.isEmpty()) line += QLatin1Char(' ');
-    line += view.unreadable == 1 ? QStringLiteral("1 stage could not be read and is left out.")
-                                 : QStringLiteral("%1 stages could not be read and are left out.").arg(view.unreadable);
+    line += view.unreadable == 1 ? tr("1 stage could not be read and is left out.")
+                                 : tr("%1 stages could not be read and are left out.").arg(view.unreadable);
   }
   showMessage(line);
   if (model_->rowCount() > 0) {
@@ -201,7 +200,7 @@ void HistoryWindow::showMessage(const QString& line) {
 }
 
 void HistoryWindow::paintScreen() {
-  paintFrameAndHeader(QStringLiteral("TRAINING HISTORY"));
+  paintFrameAndHeader(tr("TRAINING HISTORY"));
   const int w = width();
   lbType_->move(kMargin, kTypeRowTop);
   cmbType_->move(lbType_->x() + lbType_->width() + 15, kTypeRowTop - 4);
@@ -241,16 +240,16 @@ void HistoryWindow::exportJournal() {
       });
   if (!context_.journal->readStatus().ok()) {
     file.cancelWriting();
-    showMessage(QStringLiteral("The journal could not be read: ") +
-                QString::fromStdString(problemText(context_.journal->readStatus().problem)) + QLatin1Char('.'));
+    showMessage(tr("The journal could not be read: %1.")
+                    .arg(QString::fromStdString(problemText(context_.journal->readStatus().problem))));
     return;
   }
   written = written && file.commit();
-  QString exported = count == 1 ? QStringLiteral("1 stage exported to %1.").arg(path)
-                                : QStringLiteral("%1 stages exported to %2.").arg(count).arg(path);
+  QString exported =
+      count == 1 ? tr("1 stage exported to %1.").arg(path) : tr("%1 stages exported to %2.").arg(count).arg(path);
   if (const std::size_t left = context_.journal->unreadableStages(); left > 0)
-    exported += QStringLiteral(" %1 could not be read and are left out.").arg(left);
-  showMessage(written ? exported : QStringLiteral("The export could not be written: %1.").arg(file.errorString()));
+    exported += QLatin1Char(' ') + tr("%1 could not be read and are left out.").arg(left);
+  showMessage(written ? exported : tr("The export could not be written: %1.").arg(file.errorString()));
 }
 
 void HistoryWindow::closeHistory() {

@@ -12,6 +12,7 @@
 
 #include "platform/accessible_factory.h"
 #include "platform/cell_grid_accessible.h"
+#include "platform/text_places.h"
 
 namespace tessarin {
 
@@ -393,6 +394,7 @@ void CellGrid::paintCell(QPainter& p, const CellPos& pos, const QRect& r) const 
     p.setFont(cellFont(pos.row, pos.col));
     p.setPen(textColor(pos.row, pos.col));
     p.drawText(textRect(r, align), static_cast<int>(align | Qt::AlignVCenter), c.text);
+    TextPlaces::note(*this, textRect(r, align), static_cast<int>(align | Qt::AlignVCenter), p.font(), c.text);
   }
   if (c.top.width > 0) p.fillRect(QRect(r.left(), r.top(), r.width(), c.top.width), c.top.colour);
   if (c.bottom.width > 0) {
@@ -429,6 +431,7 @@ void CellGrid::paintCell(QPainter& p, const CellPos& pos, const QRect& r) const 
 void CellGrid::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect dirty = event->rect();
+  if (dirty.contains(rect())) TextPlaces::forget(*this);
   p.fillRect(dirty, outside_);
   const int frame = geometry_.frameWidth();
   if (frame > 0) {

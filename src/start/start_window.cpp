@@ -71,8 +71,7 @@ bool StartWindow::load() {
 
   const QSize screen = ScreenInfo::screenSize();
   if (screen.height() < 768) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitle), QString::fromLatin1(kScreenTooSmall),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, titleText(), tr(kScreenTooSmall), QMessageBox::Ok);
     fitMessageBox(box, QIcon(QStringLiteral(":/assets/icon.png")));
     box.exec();
     return false;

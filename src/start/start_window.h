@@ -24,7 +24,8 @@ class StartWindow : public SkinnedScreen {
   Q_OBJECT
  public:
   static constexpr const char* kWebAddress = "www.quorvel-tessarin.example";
-  static constexpr const char* kScreenTooSmall = "Minimum secreen resolution must be 1024x768";
+  static constexpr const char* kScreenTooSmall =
+      QT_TRANSLATE_NOOP("tessarin::StartWindow", "Minimum secreen resolution must be 1024x768");
 
   // folder is where settings.xml lives (the program's own folder).
   explicit StartWindow(std::filesystem::path folder);

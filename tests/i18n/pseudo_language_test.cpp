@@ -1,0 +1,218 @@
+// The program in the pseudo language, whose every text is a third longer than the English and
+// bracketed ("[START··]"): on the start window, the stage (countdown and answering), the
+// confirmation box, the results and the history, every text a user sees is bracketed (none
+// escaped translation) and lies whole within its place and clear of every other text.
+//
+// Texts that are not translatable by nature are left out of the bracket check: those without a
+// letter (numbers, times, dates, the question types "4 / 2", the stage code's digits) and the
+// program's names and web address, which stay the same in every language. They are still checked
+// for room and overlaps.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QTreeView>
+
+#include "history/history_window.h"
+#include "platform/text_places.h"
+#include "platform/translations.h"
+#include "results/results_window.h"
+#include "start/settings_panel.h"
+#include "support/stage_fixture.h"
+
+using namespace tessarin;
+using namespace tessarin::testing;
+
+namespace {
+
+// A text as the user sees it: where (in its window's pixels), and the room it had there.
+struct Seen {
+  QString text;
+  QRect box;
+  QRect room;
+  QString widget;
+  const QObject* choiceOf = nullptr;  // entries of one list: shown one at a time
+};
+
+bool translatableByNature(const QString& text) {
+  static const QStringList names = {QStringLiteral("QUORVEL TESSARIN"), QStringLiteral("TESSARIN"),
+                                    QStringLiteral("QUORVEL"), QString::fromLatin1(StartWindow::kWebAddress)};
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && !names.contains(text);
+}
+
+bool bracketed(const QString& text) { return text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')); }
+
+QString nameOf(const QWidget* w) {
+  return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+}
+
+// The width a standard control gives its text.
+int textRoom(const QWidget& w) {
+  if (const auto* list = qobject_cast<const QComboBox*>(&w)) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+  }
+  if (qobject_cast<const QPushButton*>(&w)) return w.width() - 2 * w.style()->pixelMetric(QStyle::PM_ButtonMargin);
+  return qobject_cast<const QLabel*>(&w)->contentsRect().width();
+}
+
+// Every text shown on `window` now: what the program painted itself and what the standard
+// controls show.
+std::vector<Seen> textsOn(QWidget& window) {
+  (void)window.grab();  // paints every control now, so their texts are noted as they are
+  std::vector<Seen> seen;
+  for (const PlacedText& t : TextPlaces::placed()) {
+    const QWidget* w = t.widget.data();
+    if (w == nullptr || w->window() != &window || !w->isVisible()) continue;
+    const QPoint at = w->mapTo(&window, QPoint(0, 0));
+    seen.push_back({t.text, t.bounds.translated(at), t.room.intersected(w->rect()).translated(at), nameOf(w)});
+  }
+  const auto add = [&](const QWidget& w, const QString& text, const QObject* choiceOf = nullptr) {
+    if (text.isEmpty()) return;
+    const QPoint at = w.mapTo(&window, QPoint(0, 0));
+    const int width = w.fontMetrics().horizontalAdvance(text);
+    const int room = textRoom(w);
+    seen.push_back({text, QRect(at + QPoint((w.width() - width) / 2, 0), QSize(width, w.height())),
+                    QRect(at + QPoint((w.width() - room) / 2, 0), QSize(room, w.height())), nameOf(&w), choiceOf});
+  };
+  for (QLabel* label : window.findChildren<QLabel*>())
+    if (label->isVisible()) add(*label, label->text());
+  for (QPushButton* button : window.findChildren<QPushButton*>())
+    if (button->isVisible()) add(*button, button->text());
+  for (QComboBox* list : window.findChildren<QComboBox*>()) {
+    if (!list->isVisible()) continue;
+    for (int i = 0; i < list->count(); ++i) add(*list, list->itemText(i), list);  // any entry can be chosen
+  }
+  for (QHeaderView* header : window.findChildren<QHeaderView*>()) {
+    if (!header->isVisible()) continue;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    for (int s = 0; s < header->count(); ++s) {
+      const QString text = header->model()->headerData(s, header->orientation()).toString();
+      const QPoint at = header->mapTo(&window, QPoint(header->sectionViewportPosition(s), 0));
+      const int width = header->fontMetrics().horizontalAdvance(text);
+      seen.push_back({text, QRect(at + QPoint(margin, 0), QSize(width, header->height())),
+                      QRect(at, QSize(header->sectionSize(s) - 2 * margin + margin, header->height())),
+                      QStringLiteral("header")});
+    }
+  }
+  return seen;
+}
+
+// What is wrong with the texts: escaped translation, cut off, or overlapping another text.
+QStringList problems(const std::vector<Seen>& seen) {
+  QStringList found;
+  for (const Seen& s : seen) {
+    if (translatableByNature(s.text) && !bracketed(s.text))
+      found << QStringLiteral("not translated: \"%1\" on %2").arg(s.text, s.widget);
+    // One pixel of grace for the glyphs' antialiased edge.
+    if (!s.room.adjusted(-1, -1, 1, 1).contains(s.box))
+      found << QStringLiteral("cut off: \"%1\" on %2 needs %3 x %4 at (%5, %6), has %7 x %8 at (%9, %10)")
+                   .arg(s.text, s.widget)
+                   .arg(s.box.width())
+                   .arg(s.box.height())
+                   .arg(s.box.x())
+                   .arg(s.box.y())
+                   .arg(s.room.width())
+                   .arg(s.room.height())
+                   .arg(s.room.x())
+                   .arg(s.room.y());
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    for (std::size_t j = i + 1; j < seen.size(); ++j) {
+      // The same text twice is its shadow (the header, the title, the web address).
+      if (seen[i].text == seen[j].text) continue;
+      if (seen[i].choiceOf != nullptr && seen[i].choiceOf == seen[j].choiceOf) continue;
+      const QRect common = seen[i].box.intersected(seen[j].box);
+      if (common.width() > 1 && common.height() > 1)
+        found << QStringLiteral("overlap: \"%1\" (%2) and \"%3\" (%4)")
+                     .arg(seen[i].text, seen[i].widget, seen[j].text, seen[j].widget);
+    }
+  return found;
+}
+
+QStringList problemsOn(QWidget& window, const QString& where) {
+  QStringList found = problems(textsOn(window));
+  for (QString& p : found) p.prepend(where + QStringLiteral(": "));
+  return found;
+}
+
+bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
+}  // namespace
+
+class PseudoLanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(loadTranslationFile(*QCoreApplication::instance(), QStringLiteral(TESSARIN_PSEUDO_CATALOGUE)));
+    TextPlaces::setRecording(true);
+  }
+
+  // The check itself finds each kind of fault.
+  void theCheckFindsFaults() {
+    const QRect room(0, 0, 100, 20);
+    QCOMPARE(problems({{QStringLiteral("[START··]"), QRect(10, 0, 80, 20), room, {}}}), QStringList());
+    QCOMPARE(problems({{QStringLiteral("12.345"), QRect(10, 0, 80, 20), room, {}},
+                       {QStringLiteral("QUORVEL TESSARIN"), QRect(0, 30, 80, 20), QRect(0, 30, 100, 20), {}}}),
+             QStringList());
+    QCOMPARE(problems({{QStringLiteral("START"), QRect(10, 0, 80, 20), room, {}}}).size(), 1);
+    QCOMPARE(problems({{QStringLiteral("[START··]"), QRect(-10, 0, 120, 20), room, {}}}).size(), 1);
+    QCOMPARE(problems({{QStringLiteral("[A··]"), QRect(0, 0, 60, 20), room, {}},
+                       {QStringLiteral("[B··]"), QRect(50, 0, 50, 20), room, {}}})
+                 .size(),
+             1);
+  }
+
+  void everyScreen() {
+    StageFixture f;
+    f.clock.set(30000.0);
+    f.writeSettings(0, 8, 0, "3");  // the longest questions: "20 / 10"
+    f.makeProgram();
+    QVERIFY(f.program->start());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.start()));
+    QStringList found = problemsOn(f.start(), QStringLiteral("start window"));
+    // The texts are there at all, and in the pseudo language.
+    QCOMPARE(f.start().settingsPanel()->startButton()->text(), QStringLiteral("[START··]"));
+
+    QVERIFY(f.pressStart());
+    QVERIFY(QTest::qWaitForWindowExposed(f.stage()));
+    found << problemsOn(*f.stage(), QStringLiteral("stage, countdown"));
+    f.endCountdown();
+    QVERIFY(waitFor([&] { return f.stage()->clock().running(); }));
+    for (int n = 1; n <= 10; ++n) {
+      QTest::keyClick(f.stage()->gSoru(), Qt::Key_1);
+      if (n < 10) QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
+    }
+    found << problemsOn(*f.stage(), QStringLiteral("stage, answering"));
+    {
+      BoxAnswerer answerer(f, [&](QMessageBox& box) {
+        found << problemsOn(box, QStringLiteral("confirmation box"));
+        pressYes(box);
+      });
+      QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
+      QCOMPARE(answerer.text(), QStringLiteral("[Do you want to finish this stage?···········]"));
+    }
+    QVERIFY(waitFor([&] { return f.start().findChild<ResultsWindow*>() != nullptr; }));
+    ResultsWindow* results = f.start().findChild<ResultsWindow*>();
+    QVERIFY(QTest::qWaitForWindowExposed(results));
+    found << problemsOn(*results, QStringLiteral("results"));
+
+    QVERIFY(clickSkinButton(results->btnHistory()));
+    QVERIFY(waitFor([&] { return f.program->historyWindow() != nullptr; }));
+    HistoryWindow* history = f.program->historyWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    QVERIFY(waitFor([&] { return history->findChild<QTreeView*>()->model()->rowCount() > 0; }));
+    found << problemsOn(*history, QStringLiteral("history"));
+
+    for (const QString& p : found) qWarning("%s", qPrintable(p));
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems, listed above").arg(found.size())));
+  }
+};
+
+TESSARIN_STAGE_TEST_MAIN(PseudoLanguageTest)
+#include "pseudo_language_test.moc"
