@@ -197,10 +197,20 @@ void HistoryChart::paintLegend(QPainter& p, const QRectF& plot) const {
                            {tr("USED TIME (SEC.)"), tr("TIME", "short legend"), QColor(kTimeColour)},
                            {tr("AVERAGE OF LAST 5"), tr("AVG. 5", "short legend"), QColor(kAverageColour)},
                            {tr("PERSONAL BEST"), tr("BEST", "short legend"), QColor(kBestColour)}};
-  const QFontMetrics metrics(font());
-  double longWidth = 0;
-  for (const Entry& entry : entries) longWidth += 36 + metrics.horizontalAdvance(entry.text);
-  const bool fits = plot.left() + longWidth <= width();
+  const auto legendWidth = [&](const QFont& f, bool longWords) {
+    const QFontMetrics m(f);
+    double width = 0;
+    for (const Entry& entry : entries) width += 36 + m.horizontalAdvance(longWords ? entry.text : entry.shortText);
+    return width;
+  };
+  const bool fits = plot.left() + legendWidth(font(), true) <= width();
+  // Smaller where even the short words do not fit (longer words in some languages).
+  QFont legendFont = font();
+  while (!fits && plot.left() + legendWidth(legendFont, false) > width() &&
+         legendFont.pixelSize() > font().pixelSize() / 2)
+    legendFont.setPixelSize(legendFont.pixelSize() - 1);
+  p.setFont(legendFont);
+  const QFontMetrics metrics(legendFont);
   double x = plot.left();
   for (const Entry& entry : entries) {
     const QString& text = fits ? entry.text : entry.shortText;
@@ -210,7 +220,7 @@ void HistoryChart::paintLegend(QPainter& p, const QRectF& plot) const {
     // The line's room: from its start to the chart's right edge.
     const int left = static_cast<int>(x) + 18;
     TextPlaces::note(*this, QRect(left, 17 - metrics.ascent(), width() - left, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, font(), text);
+                     Qt::AlignLeft | Qt::AlignTop, legendFont, text);
     x += 18 + metrics.horizontalAdvance(text) + 18;
   }
 }

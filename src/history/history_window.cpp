@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTreeView>
 #include <algorithm>
 
@@ -44,6 +45,16 @@ constexpr int kButtonsTop = kQuestionsTop + kQuestionsHeight + 20;
 QString defaultExportPath(QWidget& parent) {
   return QFileDialog::getSaveFileName(&parent, HistoryWindow::tr("EXPORT"), QStringLiteral("tessarin-journal.csv"),
                                       HistoryWindow::tr("CSV files (*.csv);;All files (*)"));
+}
+
+// The column headings in the header's font, smaller where a language's word for one is wider than
+// its column.
+void fitHeaderWords(QHeaderView& header) {
+  const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin);
+  QFont font = makeFont(Face::Tahoma, 9, true);
+  for (int s = 0; s < header.count(); ++s)
+    font = fittedFont(font, header.model()->headerData(s, Qt::Horizontal).toString(), header.sectionSize(s) - margins);
+  header.setFont(font);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, double points) {
@@ -158,6 +169,7 @@ void HistoryWindow::showType(int questionType) {
   const int scoreWidth = std::max(50, stageList_->fontMetrics().horizontalAdvance(widest) + 14);
   stageList_->setColumnWidth(StageListModel::ScoreColumn, scoreWidth);
   stageList_->setColumnWidth(StageListModel::DateColumn, 128 - (scoreWidth - 50));
+  fitHeaderWords(*stageList_->header());
   model_->setStages(std::move(view.stages), format);
   QString line = recordLine_;
   if (line.isEmpty() && !view.status.ok())

@@ -12,6 +12,7 @@
 
 #include "platform/accessible_factory.h"
 #include "platform/cell_grid_accessible.h"
+#include "platform/fonts.h"
 #include "platform/text_places.h"
 
 namespace tessarin {
@@ -391,7 +392,7 @@ void CellGrid::paintCell(QPainter& p, const CellPos& pos, const QRect& r) const 
   }
   const Qt::Alignment align = columnAlignment(pos.col);
   if (!c.text.isEmpty()) {
-    p.setFont(cellFont(pos.row, pos.col));
+    p.setFont(fittedFont(cellFont(pos.row, pos.col), c.text, textRect(r, align).width()));
     p.setPen(textColor(pos.row, pos.col));
     p.drawText(textRect(r, align), static_cast<int>(align | Qt::AlignVCenter), c.text);
     TextPlaces::note(*this, textRect(r, align), static_cast<int>(align | Qt::AlignVCenter), p.font(), c.text);

@@ -43,7 +43,12 @@ bool translatableByNature(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && !names.contains(text);
 }
 
-bool bracketed(const QString& text) { return text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')); }
+// Bracketed, leaving out the colon a screen puts after a label ("[BEST SCORE····] :").
+bool bracketed(const QString& text) {
+  QString t = text.trimmed();
+  if (t.endsWith(QLatin1Char(':'))) t = t.chopped(1).trimmed();
+  return t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
+}
 
 QString nameOf(const QWidget* w) {
   return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
@@ -96,7 +101,7 @@ std::vector<Seen> textsOn(QWidget& window) {
       const QPoint at = header->mapTo(&window, QPoint(header->sectionViewportPosition(s), 0));
       const int width = header->fontMetrics().horizontalAdvance(text);
       seen.push_back({text, QRect(at + QPoint(margin, 0), QSize(width, header->height())),
-                      QRect(at, QSize(header->sectionSize(s) - 2 * margin + margin, header->height())),
+                      QRect(at + QPoint(margin, 0), QSize(header->sectionSize(s) - 2 * margin, header->height())),
                       QStringLiteral("header")});
     }
   }
@@ -135,8 +140,14 @@ QStringList problems(const std::vector<Seen>& seen) {
   return found;
 }
 
-QStringList problemsOn(QWidget& window, const QString& where) {
-  QStringList found = problems(textsOn(window));
+// The problems of the texts on `window`; a problem too when one of `expected` is not among them
+// (the check would see nothing if the texts were not noted).
+QStringList problemsOn(QWidget& window, const QString& where, const QStringList& expected) {
+  const std::vector<Seen> seen = textsOn(window);
+  QStringList found = problems(seen);
+  for (const QString& text : expected)
+    if (std::none_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.text == text; }))
+      found << QStringLiteral("not seen: \"%1\"").arg(text);
   for (QString& p : found) p.prepend(where + QStringLiteral(": "));
   return found;
 }
@@ -175,23 +186,28 @@ class PseudoLanguageTest : public QObject {
     f.makeProgram();
     QVERIFY(f.program->start());
     QVERIFY(QTest::qWaitForWindowExposed(&f.start()));
-    QStringList found = problemsOn(f.start(), QStringLiteral("start window"));
+    QStringList found = problemsOn(
+        f.start(), QStringLiteral("start window"),
+        {QStringLiteral("[START··]"), QStringLiteral("[Question Type :·····]"), QStringLiteral("QUORVEL TESSARIN")});
     // The texts are there at all, and in the pseudo language.
     QCOMPARE(f.start().settingsPanel()->startButton()->text(), QStringLiteral("[START··]"));
 
     QVERIFY(f.pressStart());
     QVERIFY(QTest::qWaitForWindowExposed(f.stage()));
-    found << problemsOn(*f.stage(), QStringLiteral("stage, countdown"));
+    found << problemsOn(*f.stage(), QStringLiteral("stage, countdown"),
+                        {QStringLiteral("[CANCEL··]"), QStringLiteral("[COMPETITION STAGE······]")});
     f.endCountdown();
     QVERIFY(waitFor([&] { return f.stage()->clock().running(); }));
     for (int n = 1; n <= 10; ++n) {
       QTest::keyClick(f.stage()->gSoru(), Qt::Key_1);
       if (n < 10) QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
     }
-    found << problemsOn(*f.stage(), QStringLiteral("stage, answering"));
+    found << problemsOn(*f.stage(), QStringLiteral("stage, answering"),
+                        {QStringLiteral("[BACK··]"), QStringLiteral("[FINISH··]")});
     {
       BoxAnswerer answerer(f, [&](QMessageBox& box) {
-        found << problemsOn(box, QStringLiteral("confirmation box"));
+        found << problemsOn(box, QStringLiteral("confirmation box"),
+                            {QStringLiteral("[Yes·]"), QStringLiteral("[No·]")});
         pressYes(box);
       });
       QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
@@ -200,14 +216,18 @@ class PseudoLanguageTest : public QObject {
     QVERIFY(waitFor([&] { return f.start().findChild<ResultsWindow*>() != nullptr; }));
     ResultsWindow* results = f.start().findChild<ResultsWindow*>();
     QVERIFY(QTest::qWaitForWindowExposed(results));
-    found << problemsOn(*results, QStringLiteral("results"));
+    found << problemsOn(*results, QStringLiteral("results"),
+                        {QStringLiteral("[RESULTS···]"), QStringLiteral("[QUESTION···]"), QStringLiteral("[SCORE··]"),
+                         QStringLiteral("[New personal best for 20 / 10········]")});
 
     QVERIFY(clickSkinButton(results->btnHistory()));
     QVERIFY(waitFor([&] { return f.program->historyWindow() != nullptr; }));
     HistoryWindow* history = f.program->historyWindow();
     QVERIFY(QTest::qWaitForWindowExposed(history));
     QVERIFY(waitFor([&] { return history->findChild<QTreeView*>()->model()->rowCount() > 0; }));
-    found << problemsOn(*history, QStringLiteral("history"));
+    found << problemsOn(*history, QStringLiteral("history"),
+                        {QStringLiteral("[TRAINING HISTORY······]"), QStringLiteral("[DATE··]"),
+                         QStringLiteral("[BEST··]"), QStringLiteral("[SLOWEST [0.00 s··]····]")});
 
     for (const QString& p : found) qWarning("%s", qPrintable(p));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems, listed above").arg(found.size())));
