@@ -59,15 +59,15 @@ void loadTranslations(QCoreApplication& application, const QLocale& locale) {
   textTranslator() = translate;
 }
 
-bool loadTranslationFile(QCoreApplication& application, const QString& file) {
+QTranslator* loadTranslationFile(QCoreApplication& application, const QString& file) {
   auto* translator = new QTranslator(&application);
   if (!translator->load(file)) {
     delete translator;
-    return false;
+    return nullptr;
   }
   QCoreApplication::installTranslator(translator);
   textTranslator() = translate;
-  return true;
+  return translator;
 }
 
 }  // namespace tessarin

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace tessarin {
 
@@ -20,7 +21,8 @@ QString chooseLanguage(const QStringList& userLanguages, const QStringList& avai
 // English. Numbers keep the program's own format whatever the language: only texts are translated.
 void loadTranslations(QCoreApplication& application, const QLocale& locale = QLocale::system());
 
-// Installs the catalogue in `file` (a .qm file) as the program's only one: for the tests.
-bool loadTranslationFile(QCoreApplication& application, const QString& file);
+// Installs the catalogue in `file` (a .qm file), for the tests: the translator (the application
+// owns it; removing and deleting it brings the English back), or none when the file does not load.
+QTranslator* loadTranslationFile(QCoreApplication& application, const QString& file);
 
 }  // namespace tessarin

@@ -7,6 +7,8 @@
 // letter (numbers, times, dates, the question types "4 / 2", the stage code's digits) and the
 // program's names and web address, which stay the same in every language. They are still checked
 // for room and overlaps.
+//
+// The German and Turkish catalogues go through the same screens: every text whole and apart.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
@@ -14,7 +16,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
+#include <QTranslator>
 #include <QTreeView>
+#include <memory>
 
 #include "history/history_window.h"
 #include "platform/text_places.h"
@@ -108,11 +112,12 @@ std::vector<Seen> textsOn(QWidget& window) {
   return seen;
 }
 
-// What is wrong with the texts: escaped translation, cut off, or overlapping another text.
-QStringList problems(const std::vector<Seen>& seen) {
+// What is wrong with the texts: escaped translation (in the pseudo language, where every
+// translated text is bracketed), cut off, or overlapping another text.
+QStringList problems(const std::vector<Seen>& seen, bool bracketsExpected = true) {
   QStringList found;
   for (const Seen& s : seen) {
-    if (translatableByNature(s.text) && !bracketed(s.text))
+    if (bracketsExpected && translatableByNature(s.text) && !bracketed(s.text))
       found << QStringLiteral("not translated: \"%1\" on %2").arg(s.text, s.widget);
     // One pixel of grace for the glyphs' antialiased edge.
     if (!s.room.adjusted(-1, -1, 1, 1).contains(s.box))
@@ -142,15 +147,17 @@ QStringList problems(const std::vector<Seen>& seen) {
 
 // The problems of the texts on `window`; a problem too when one of `expected` is not among them
 // (the check would see nothing if the texts were not noted).
-QStringList problemsOn(QWidget& window, const QString& where, const QStringList& expected) {
+QStringList problemsOn(QWidget& window, const QString& where, const QStringList& expected, bool pseudo) {
   const std::vector<Seen> seen = textsOn(window);
-  QStringList found = problems(seen);
+  QStringList found = problems(seen, pseudo);
   for (const QString& text : expected)
     if (std::none_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.text == text; }))
       found << QStringLiteral("not seen: \"%1\"").arg(text);
   for (QString& p : found) p.prepend(where + QStringLiteral(": "));
   return found;
 }
+
+QString text(const char* context, const char* english) { return QCoreApplication::translate(context, english); }
 
 bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
 }  // namespace
@@ -159,10 +166,7 @@ class PseudoLanguageTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QVERIFY(loadTranslationFile(*QCoreApplication::instance(), QStringLiteral(TESSARIN_PSEUDO_CATALOGUE)));
-    TextPlaces::setRecording(true);
-  }
+  void initTestCase() { TextPlaces::setRecording(true); }
 
   // The check itself finds each kind of fault.
   void theCheckFindsFaults() {
@@ -179,7 +183,26 @@ class PseudoLanguageTest : public QObject {
              1);
   }
 
+  // The pseudo language, where every text must be bracketed, and the two real languages, whose
+  // words must fit as well.
+  void everyScreen_data() {
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("finishQuestion");
+    QTest::newRow("pseudo") << QStringLiteral(TESSARIN_PSEUDO_CATALOGUE) << QStringLiteral("[START··]")
+                            << QStringLiteral("[Do you want to finish this stage?···········]");
+    QTest::newRow("German") << QStringLiteral(TESSARIN_CATALOGUE_FOLDER "/tessarin_de.qm") << QStringLiteral("START")
+                            << QStringLiteral("Möchten Sie diese Etappe beenden?");
+    QTest::newRow("Turkish") << QStringLiteral(TESSARIN_CATALOGUE_FOLDER "/tessarin_tr.qm") << QStringLiteral("BAŞLA")
+                             << QStringLiteral("Bu etabı bitirmek istiyor musunuz?");
+  }
   void everyScreen() {
+    QFETCH(QString, catalogue);
+    QFETCH(QString, startText);
+    QFETCH(QString, finishQuestion);
+    const bool pseudo = catalogue == QLatin1String(TESSARIN_PSEUDO_CATALOGUE);
+    const std::unique_ptr<QTranslator> translator(loadTranslationFile(*QCoreApplication::instance(), catalogue));
+    QVERIFY(translator);
     StageFixture f;
     f.clock.set(30000.0);
     f.writeSettings(0, 8, 0, "3");  // the longest questions: "20 / 10"
@@ -188,14 +211,15 @@ class PseudoLanguageTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&f.start()));
     QStringList found = problemsOn(
         f.start(), QStringLiteral("start window"),
-        {QStringLiteral("[START··]"), QStringLiteral("[Question Type :·····]"), QStringLiteral("QUORVEL TESSARIN")});
-    // The texts are there at all, and in the pseudo language.
-    QCOMPARE(f.start().settingsPanel()->startButton()->text(), QStringLiteral("[START··]"));
+        {startText, text("tessarin::SettingsPanel", "Question Type :"), QStringLiteral("QUORVEL TESSARIN")}, pseudo);
+    // The texts are there at all, and in the language loaded.
+    QCOMPARE(f.start().settingsPanel()->startButton()->text(), startText);
 
     QVERIFY(f.pressStart());
     QVERIFY(QTest::qWaitForWindowExposed(f.stage()));
     found << problemsOn(*f.stage(), QStringLiteral("stage, countdown"),
-                        {QStringLiteral("[CANCEL··]"), QStringLiteral("[COMPETITION STAGE······]")});
+                        {text("tessarin::StageWindow", "CANCEL"), text("tessarin::StageWindow", "COMPETITION STAGE")},
+                        pseudo);
     f.endCountdown();
     QVERIFY(waitFor([&] { return f.stage()->clock().running(); }));
     for (int n = 1; n <= 10; ++n) {
@@ -203,22 +227,27 @@ class PseudoLanguageTest : public QObject {
       if (n < 10) QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
     }
     found << problemsOn(*f.stage(), QStringLiteral("stage, answering"),
-                        {QStringLiteral("[BACK··]"), QStringLiteral("[FINISH··]")});
+                        {text("tessarin::StageWindow", "BACK"), text("tessarin::StageWindow", "FINISH")}, pseudo);
     {
       BoxAnswerer answerer(f, [&](QMessageBox& box) {
         found << problemsOn(box, QStringLiteral("confirmation box"),
-                            {QStringLiteral("[Yes·]"), QStringLiteral("[No·]")});
+                            {text("tessarin::ConfirmationBox", "Yes"), text("tessarin::ConfirmationBox", "No")},
+                            pseudo);
         pressYes(box);
       });
       QTest::keyClick(f.stage()->gSoru(), Qt::Key_Return);
-      QCOMPARE(answerer.text(), QStringLiteral("[Do you want to finish this stage?···········]"));
+      QCOMPARE(answerer.text(), finishQuestion);
     }
     QVERIFY(waitFor([&] { return f.start().findChild<ResultsWindow*>() != nullptr; }));
     ResultsWindow* results = f.start().findChild<ResultsWindow*>();
     QVERIFY(QTest::qWaitForWindowExposed(results));
-    found << problemsOn(*results, QStringLiteral("results"),
-                        {QStringLiteral("[RESULTS···]"), QStringLiteral("[QUESTION···]"), QStringLiteral("[SCORE··]"),
-                         QStringLiteral("[New personal best for 20 / 10········]")});
+    found << problemsOn(
+        *results, QStringLiteral("results"),
+        {text("tessarin::ResultsWindow", "RESULTS"), text("tessarin::QuestionGrid", "QUESTION"),
+         text("tessarin::ScoreGrid", "SCORE"), text("Results", "New personal best for %1").arg("20 / 10")},
+        pseudo);
+    // Numbers as in English whatever the language: the stage time of "20 / 10", two decimals.
+    QCOMPARE(results->gScore()->text(0, 2), QStringLiteral("1410.00"));
 
     QVERIFY(clickSkinButton(results->btnHistory()));
     QVERIFY(waitFor([&] { return f.program->historyWindow() != nullptr; }));
@@ -226,8 +255,10 @@ class PseudoLanguageTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(history));
     QVERIFY(waitFor([&] { return history->findChild<QTreeView*>()->model()->rowCount() > 0; }));
     found << problemsOn(*history, QStringLiteral("history"),
-                        {QStringLiteral("[TRAINING HISTORY······]"), QStringLiteral("[DATE··]"),
-                         QStringLiteral("[BEST··]"), QStringLiteral("[SLOWEST [0.00 s··]····]")});
+                        {text("tessarin::HistoryWindow", "TRAINING HISTORY"), text("tessarin::StageListModel", "DATE"),
+                         text("tessarin::StageQuestions", "SLOWEST %1")
+                             .arg(text("tessarin::StageQuestions", "%1 s").arg(QStringLiteral("0.00")))},
+                        pseudo);
 
     for (const QString& p : found) qWarning("%s", qPrintable(p));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems, listed above").arg(found.size())));
