@@ -11,16 +11,20 @@
 // The German and Turkish catalogues go through the same screens: every text whole and apart.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
 #include <QTreeView>
+#include <QXmlStreamReader>
 #include <memory>
 
 #include "history/history_window.h"
+#include "platform/fonts.h"
 #include "platform/text_places.h"
 #include "platform/translations.h"
 #include "results/results_window.h"
@@ -185,6 +189,33 @@ class PseudoLanguageTest : public QObject {
 
   // The pseudo language, where every text must be bracketed, and the two real languages, whose
   // words must fit as well.
+  // Every letter of the German and Turkish texts (ä ö ü ß, ç ğ ı İ ö ş ü, the quotes) has a glyph in
+  // each face the program registers, bold and regular, so none is drawn from another font or as a box.
+  void everyLetterHasAGlyph() {
+    QSet<char32_t> letters;
+    for (const char* language : {"de", "tr"}) {
+      QFile file(QStringLiteral(TESSARIN_SOURCE_FOLDER "/translations/tessarin_%1.ts").arg(QLatin1String(language)));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QXmlStreamReader xml(&file);
+      while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+          for (char32_t c : xml.readElementText().toUcs4()) letters.insert(c);
+      }
+      QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    }
+    for (const QString& letter : {QStringLiteral("ç"), QStringLiteral("ğ"), QStringLiteral("ı"), QStringLiteral("İ"),
+                                  QStringLiteral("ş"), QStringLiteral("ß"), QStringLiteral("ä")})
+      QVERIFY2(letters.contains(letter.toUcs4().constFirst()), qPrintable(letter));
+    for (Face face : {Face::Tahoma, Face::Arial, Face::Verdana})
+      for (bool bold : {false, true}) {
+        const QFontMetrics metrics(makeFont(face, 12, bold));
+        for (char32_t c : letters)
+          QVERIFY2(
+              c < 0x80 || metrics.inFontUcs4(c),
+              qPrintable(QStringLiteral("U+%1 in %2").arg(quint32(c), 4, 16, QLatin1Char('0')).arg(familyFor(face))));
+      }
+  }
+
   void everyScreen_data() {
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("startText");
