@@ -42,7 +42,7 @@ bool install(QCoreApplication& application, const QString& name, const QString& 
 QString chooseLanguage(const QStringList& userLanguages, const QStringList& available) {
   for (const QString& entry : userLanguages) {
     // "de-DE", "de_DE.UTF-8", "tr": the language is the part before the first separator.
-    const QString language = entry.section(QRegularExpression(QStringLiteral("[-_.@]")), 0, 0).toLower();
+    QString language = entry.section(QRegularExpression(QStringLiteral("[-_.@]")), 0, 0).toLower();
     if (language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix"))
       return QStringLiteral("en");
     if (available.contains(language)) return language;
