@@ -107,7 +107,8 @@ void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow
 void Program::keepStage() {
   if (!keeper_ || !results_) return;
   const auto wallClock = static_cast<std::int64_t>(std::floor(time_.wallClockSeconds()));
-  const StageRecord stage = stageEntry(stage_->model(), results_->scored(), localDateTimeAt(wallClock));
+  const StageRecord stage =
+      stageEntry(stage_->model(), results_->scored(), localDateTimeAt(wallClock), StageOrigin::New);
   if (keeper_->keep(stage).personalBest) {
     results_->showPersonalBest(QString::fromStdString(personalBestLine(stage.figures.questionType)));
   }

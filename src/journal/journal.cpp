@@ -28,16 +28,18 @@ namespace {
 // The columns of a stage, in the order readFigures expects them from column `first` on.
 #define TESSARIN_STAGE_COLUMNS                                                                             \
   "stages.id, recorded_utc, utc_offset, question_type, entry_direction, clock_shown, concentration_time, " \
-  "stage_time, used_time, correct, score, ended, answers_given"
+  "stage_time, used_time, correct, score, ended, answers_given, stage_code, origin, first_play"
 
 constexpr const char* kInsertStage =
     "INSERT INTO stages (recorded_utc, utc_offset, question_type, entry_direction, clock_shown, "
-    "concentration_time, stage_time, used_time, correct, score, ended, answers_given, stage_key) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)";
+    "concentration_time, stage_time, used_time, correct, score, ended, answers_given, stage_key, stage_code, "
+    "origin, first_play) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)";
 constexpr const char* kInsertQuestion =
     "INSERT INTO questions (stage_id, number, dividend, divisor, quotient, answer, is_right, answer_changed_at) "
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
-constexpr const char* kFindKey = "SELECT id FROM stages WHERE stage_key = ?1";
+constexpr const char* kFindKey = "SELECT id, first_play FROM stages WHERE stage_key = ?1";
+// Whether a stage of the code is kept already (the second term lets the code's index be used).
+constexpr const char* kCodeKept = "SELECT 1 FROM stages WHERE stage_code = ?1 AND stage_code <> '' LIMIT 1";
 constexpr const char* kStagesOfType =
     "SELECT " TESSARIN_STAGE_COLUMNS " FROM stages WHERE question_type = ?1 ORDER BY recorded_utc DESC, id DESC";
 constexpr const char* kOneStage = "SELECT " TESSARIN_STAGE_COLUMNS " FROM stages WHERE id = ?1";
@@ -47,11 +49,12 @@ constexpr const char* kQuestionsOfStage =
 // The stages alone are sorted (a join sorted as a whole takes seconds at a lifetime of stages);
 // each stage's questions are then read by their key.
 constexpr const char* kAllStages = "SELECT " TESSARIN_STAGE_COLUMNS " FROM stages ORDER BY recorded_utc, id";
-constexpr const char* kBestScore = "SELECT max(score) FROM stages WHERE question_type = ?1";
+// Only first plays count for the best score: a stage whose questions were seen before does not.
+constexpr const char* kBestScore = "SELECT max(score) FROM stages WHERE question_type = ?1 AND first_play = 1";
 // ?2: the stage's recorded_utc, ?3: its id; the range of the type's index up to the stage.
 constexpr const char* kBestScoreBefore =
     "SELECT max(score) FROM stages INDEXED BY stages_by_type WHERE question_type = ?1 AND recorded_utc <= ?2 "
-    "AND NOT (recorded_utc = ?2 AND id >= ?3)";
+    "AND NOT (recorded_utc = ?2 AND id >= ?3) AND first_play = 1";
 // The usual case: no stage of the type is recorded after the given one, so the best before it is
 // the best of the others, read from the end of the score index.
 constexpr const char* kRecordedAt = "SELECT recorded_utc FROM stages WHERE id = ?1";
@@ -59,19 +62,26 @@ constexpr const char* kRecordedLater =
     "SELECT 1 FROM stages INDEXED BY stages_by_type WHERE question_type = ?1 AND recorded_utc >= ?2 AND id <> ?3 "
     "LIMIT 1";
 constexpr const char* kBestOfOthers =
-    "SELECT score FROM stages INDEXED BY stages_by_score WHERE question_type = ?1 AND id <> ?2 "
+    "SELECT score FROM stages INDEXED BY stages_by_score WHERE question_type = ?1 AND id <> ?2 AND first_play = 1 "
     "ORDER BY score DESC LIMIT 1";
 
 // What a damaged journal of any version still holds: the stage ids, then each stage and its
 // questions; the change times only where the file has them.
 constexpr const char* kSalvageIds = "SELECT id FROM stages ORDER BY id";
-constexpr const char* kSalvageStage =
-    "SELECT id, recorded_utc, utc_offset, question_type, entry_direction, clock_shown, concentration_time, "
-    "stage_time, used_time, correct, score, ended FROM stages WHERE id = ?1";
+// The columns of readSummary, answers given (counted again) and codes (where the file has them) aside.
+#define TESSARIN_SALVAGE_COLUMNS                                                                           \
+  "SELECT id, recorded_utc, utc_offset, question_type, entry_direction, clock_shown, concentration_time, " \
+  "stage_time, used_time, correct, score, ended, 0, "
+constexpr const char* kSalvageStage = TESSARIN_SALVAGE_COLUMNS "'', 0, 1 FROM stages WHERE id = ?1";
+constexpr const char* kSalvageStageWithCode =
+    TESSARIN_SALVAGE_COLUMNS "stage_code, origin, first_play FROM stages WHERE id = ?1";
+#undef TESSARIN_SALVAGE_COLUMNS
 constexpr const char* kSalvageQuestions =
     "SELECT number, dividend, divisor, quotient, answer, is_right FROM questions WHERE stage_id = ?1 ORDER BY number";
 constexpr const char* kHasChangeTimes =
     "SELECT count(*) FROM pragma_table_info('questions') WHERE name = 'answer_changed_at'";
+constexpr const char* kHasCodes =
+    "SELECT count(*) FROM pragma_table_info('stages') WHERE name IN ('stage_code', 'origin', 'first_play')";
 
 // A whole number from the file that fits an int between low and high.
 std::optional<int> smallInteger(const SqliteStatement& row, int column, int low, int high) {
@@ -80,8 +90,9 @@ std::optional<int> smallInteger(const SqliteStatement& row, int column, int low,
   return static_cast<int>(*value);
 }
 
-// A stage's figures from column 0 on (id first, answers given last unless `withAnswersGiven` is
-// false); nothing when any value could not have been written by the program.
+// A stage's figures from column 0 on (id first, then the columns of TESSARIN_STAGE_COLUMNS; the
+// answers given are not read when `withAnswersGiven` is false); nothing when any value could not
+// have been written by the program.
 std::optional<StageSummary> readSummary(const SqliteStatement& row, bool withAnswersGiven = true) {
   StageSummary summary;
   const std::optional<std::int64_t> id = row.integerIf(0);
@@ -98,8 +109,10 @@ std::optional<StageSummary> readSummary(const SqliteStatement& row, bool withAns
   const std::optional<int> ended = smallInteger(row, 11, 0, 1);
   const std::optional<int> given =
       withAnswersGiven ? smallInteger(row, 12, 0, kQuestionsPerStage) : std::optional<int>(0);
+  const std::optional<int> origin = smallInteger(row, 14, 0, static_cast<int>(StageOrigin::Practice));
+  const std::optional<int> firstPlay = smallInteger(row, 15, 0, 1);
   if (!id || !utc || !offset || !type || !direction || !clock || !concentration || !stageTime || !used || !correct ||
-      !score || !ended || !given)
+      !score || !ended || !given || !origin || !firstPlay || row.isNull(13))
     return std::nullopt;
   // A double beyond a float's range would become infinite in the conversion: refused before it.
   if (!std::isfinite(*used) || !std::isfinite(*score) || std::fabs(*used) > 1e30 || std::fabs(*score) > 1e30)
@@ -116,7 +129,10 @@ std::optional<StageSummary> readSummary(const SqliteStatement& row, bool withAns
   figures.correct = *correct;
   figures.score = static_cast<float>(*score);
   figures.ended = static_cast<StageEnd>(*ended);
+  figures.stageCode = row.text(13);
+  figures.origin = static_cast<StageOrigin>(*origin);
   summary.answersGiven = *given;
+  summary.firstPlay = *firstPlay != 0;
   if (!plausibleFigures(figures)) return std::nullopt;
   if (withAnswersGiven && !plausibleAnswersGiven(summary.answersGiven, figures.correct)) return std::nullopt;
   return summary;
@@ -189,10 +205,12 @@ struct Journal::Statements {
   explicit Statements(SqliteConnection& connection)
       : insertStage(connection, kInsertStage),
         insertQuestion(connection, kInsertQuestion),
-        findKey(connection, kFindKey) {}
+        findKey(connection, kFindKey),
+        codeKept(connection, kCodeKept) {}
   SqliteStatement insertStage;
   SqliteStatement insertQuestion;
   SqliteStatement findKey;
+  SqliteStatement codeKept;
 };
 
 Journal::Journal(std::filesystem::path file, JournalOptions options)
@@ -330,13 +348,15 @@ int Journal::salvageFrom(const std::filesystem::path& aside) {
       // Keep the ids read before the damage.
     }
     bool withTimes = false;
+    bool withCodes = false;
     try {
       withTimes = old.integerOf(kHasChangeTimes) == 1;
+      withCodes = old.integerOf(kHasCodes) == 3;
     } catch (const SqliteFailure&) {
     }
     for (const std::int64_t id : ids) {
       try {
-        SqliteStatement one(old, kSalvageStage);
+        SqliteStatement one(old, withCodes ? kSalvageStageWithCode : kSalvageStage);
         one.bind(1, id);
         if (!one.step()) continue;
         const std::optional<StageSummary> summary = readSummary(one, false);
@@ -438,8 +458,21 @@ void Journal::takePendingFiles() {
   }
 }
 
+bool Journal::firstPlay(const StageFigures& figures) {
+  if (figures.origin == StageOrigin::Again || figures.origin == StageOrigin::Practice) return false;
+  if (figures.stageCode.empty()) return true;
+  SqliteStatement& codeKept = statements_->codeKept;
+  codeKept.bind(1, std::string_view(figures.stageCode));
+  const bool seen = codeKept.step();
+  codeKept.reset();
+  return !seen;
+}
+
 std::int64_t Journal::writeRows(const StageRecord& stage, const std::string& key) {
   const StageFigures& figures = stage.figures;
+  // Decided inside the stage's transaction: a stage waiting behind another of the same code
+  // finds it kept.
+  lastFirstPlay_ = firstPlay(figures);
   SqliteStatement& insertStage = statements_->insertStage;
   insertStage.bind(1, figures.recordedAt.utcSeconds);
   insertStage.bind(2, figures.recordedAt.utcOffsetSeconds);
@@ -454,6 +487,9 @@ std::int64_t Journal::writeRows(const StageRecord& stage, const std::string& key
   insertStage.bind(11, static_cast<int>(figures.ended));
   insertStage.bind(12, answersGiven(stage));
   if (!key.empty()) insertStage.bind(13, std::string_view(key));
+  insertStage.bind(14, std::string_view(figures.stageCode));
+  insertStage.bind(15, static_cast<int>(figures.origin));
+  insertStage.bind(16, lastFirstPlay_ ? 1 : 0);
   insertStage.run();
   const std::int64_t id = sqlite3_last_insert_rowid(connection_.handle());
   SqliteStatement& insertQuestion = statements_->insertQuestion;
@@ -479,6 +515,7 @@ std::int64_t Journal::writeStage(const StageRecord& stage, const std::string& ke
     SqliteStatement& findKey = statements_->findKey;
     findKey.bind(1, std::string_view(key));
     const std::int64_t existing = findKey.step() ? findKey.integer(0) : 0;
+    if (existing != 0) lastFirstPlay_ = findKey.integer(1) != 0;
     findKey.reset();
     const std::int64_t id = existing != 0 ? existing : writeRows(stage, key);
     if (options_.beforeCommit) options_.beforeCommit();
@@ -496,6 +533,7 @@ void Journal::writePending(RecordResult& result) {
   while (!pending_.empty()) {
     try {
       result.stageId = writeStage(pending_.front().stage, pending_.front().key);
+      result.firstPlay = lastFirstPlay_;
       pendingFiles_.remove(pending_.front());
       pending_.erase(pending_.begin());
       status.problem = JournalProblem::None;

@@ -66,6 +66,7 @@ struct RecordResult {
   bool kept = false;         // the stage is in the journal file
   JournalStatus status;      // why it is not, and whether a file was moved aside
   std::int64_t stageId = 0;  // the journal's number of the last stage written, 0 for none
+  bool firstPlay = false;    // whether that stage was a first play (StageSummary::firstPlay)
 };
 
 class Journal {
@@ -91,7 +92,9 @@ class Journal {
   void allowAgain() { connection_.allow(); }
 
   // Keeps a finished stage. Stages that could not be written earlier are written first, in
-  // their order; a stage that cannot be written now stays in memory for the next call.
+  // their order; a stage that cannot be written now stays in memory for the next call. Whether a
+  // stage is a first play is decided as it is written, in its transaction: not for a stage played
+  // again or a practice stage, nor for one whose code the journal holds already.
   RecordResult record(const StageRecord& stage) noexcept;
   // Tries again to write the stages waiting in memory (when the history screen opens, or before
   // the program ends); `kept` tells whether none is left waiting.
@@ -115,10 +118,10 @@ class Journal {
   std::size_t forEachStage(const std::function<bool(const StageRecord&, const QuestionsPresent&)>& take) noexcept;
   // Every stage with its questions, oldest first.
   std::vector<StageRecord> allStages() noexcept;
-  // The best score recorded for the question type.
+  // The best score of the first plays of the question type.
   std::optional<float> bestScore(int questionType) noexcept;
-  // The best score of the stages of the question type recorded before the given one (by the
-  // instant recorded, then the journal's number); nothing when there is none.
+  // The best score of the first plays of the question type recorded before the given stage (by
+  // the instant recorded, then the journal's number); nothing when there is none.
   std::optional<float> bestScoreBefore(int questionType, std::int64_t stageId) noexcept;
   // Stages left out of the last stagesOfType() or allStages() because a value could not be right.
   std::size_t unreadableStages() const { return unreadable_; }
@@ -135,6 +138,7 @@ class Journal {
   void startAfresh(JournalStatus& status, AsideReason reason, bool salvage);
   int salvageFrom(const std::filesystem::path& aside);
   std::int64_t writeStage(const StageRecord& stage, const std::string& key);
+  bool firstPlay(const StageFigures& figures);
   std::int64_t writeRows(const StageRecord& stage, const std::string& key);
   void writePending(RecordResult& result);
   void takePendingFiles();
@@ -157,6 +161,7 @@ class Journal {
   RecordResult lastRecord_;
   JournalStatus readStatus_;
   std::size_t unreadable_ = 0;
+  bool lastFirstPlay_ = false;  // of the last stage written
 };
 
 }  // namespace tessarin

@@ -14,7 +14,10 @@ namespace {
 
 constexpr std::string_view kHeader =
     "stage,recorded_at,question_type,entry_direction,clock_shown,concentration_time,stage_time,used_time,correct,"
-    "score,ended,question,dividend,divisor,quotient,answer,right,answer_changed_at\r\n";
+    "score,ended,question,dividend,divisor,quotient,answer,right,answer_changed_at,stage_code,origin\r\n";
+
+// StageOrigin's words, by its number.
+constexpr std::array<std::string_view, 5> kOriginWords = {"new", "daily", "typed", "again", "practice"};
 
 // The length of the valid UTF-8 sequence at the start of `text`, 0 when it is not one.
 std::size_t utf8SequenceLength(std::string_view text) {
@@ -121,12 +124,23 @@ std::string stageColumns(std::size_t number, const StageFigures& figures) {
   return columns;
 }
 
+// The columns after the question's, comma first: the stage's code and how it came about.
+std::string markColumns(const StageFigures& figures) {
+  std::string columns = ",";
+  appendText(columns, figures.stageCode);
+  const auto origin = static_cast<std::size_t>(figures.origin);
+  columns += ',';
+  columns += origin < kOriginWords.size() ? kOriginWords[origin] : std::string_view();
+  return columns + "\r\n";
+}
+
 }  // namespace
 
 std::string_view journalCsvHeader() { return kHeader; }
 
 std::string journalCsvRows(std::size_t number, const StageRecord& stage, const QuestionsPresent& present) {
   const std::string columns = stageColumns(number, stage.figures);
+  const std::string marks = markColumns(stage.figures);
   std::string rows;
   for (std::size_t q = 0; q < stage.questions.size(); ++q) {
     if (!present[q]) continue;
@@ -139,10 +153,10 @@ std::string journalCsvRows(std::size_t number, const StageRecord& stage, const Q
     }
     rows += std::string(yesNo(question.right)) + ",";
     if (question.answerChangedAt) rows += decimal(*question.answerChangedAt);
-    rows += "\r\n";
+    rows += marks;
   }
-  // A stage whose questions are lost keeps its own row, the question's columns empty.
-  if (rows.empty()) rows = columns + ",,,,,,,\r\n";
+  // A stage whose questions are lost keeps its own row, the seven question columns empty.
+  if (rows.empty()) rows = columns + ",,,,,," + marks;
   return rows;
 }
 

@@ -6,8 +6,10 @@
 //
 // Header: stage,recorded_at,question_type,entry_direction,clock_shown,concentration_time,
 //         stage_time,used_time,correct,score,ended,question,dividend,divisor,quotient,answer,
-//         right,answer_changed_at
+//         right,answer_changed_at,stage_code,origin
 //
+// (stage_code and origin came last, after the columns that spreadsheets and scripts already rely on,
+// which keep their order.)
 // - stage numbers the stages of the export from 1; recorded_at is ISO 8601 with the offset.
 // - question_type, entry_direction are the start screen's entries ("10 / 5", "right to left");
 //   clock_shown and right are "yes" or "no"; ended is "finished" or "time limit".
@@ -17,6 +19,9 @@
 //   read from the file that starts with "=", "+", "-", "@", tab or CR (which a spreadsheet would
 //   run as a formula; the journal itself never writes one) gets a leading "'". Bytes that are not
 //   UTF-8, and NUL bytes, become U+FFFD.
+// - stage_code is the stage's code ("4-ADYK-U9JA"), empty for a practice stage and for stages kept
+//   before codes; origin is how the stage came about: "new", "daily", "typed", "again" or
+//   "practice".
 // - A number that is not finite (which the journal never hands over) is written as an empty field.
 
 #include <span>

@@ -6,12 +6,18 @@
 
 namespace tessarin {
 
-HistoryView loadHistory(Journal& journal, int questionType, LocalDate today) {
+HistoryView loadHistory(Journal& journal, int questionType, LocalDate today, StageFilter filter) {
   HistoryView view;
   std::vector<StageSummary> oldestFirst = journal.stagesOfType(questionType);
   view.status = journal.readStatus();
   view.unreadable = journal.unreadableStages();
   std::reverse(oldestFirst.begin(), oldestFirst.end());
+  view.figures = historyFigures(oldestFirst, today);
+  // The average and the bests skip the stages that are not first plays, so leaving those out
+  // first changes none of them.
+  if (filter == StageFilter::FirstPlays) {
+    std::erase_if(oldestFirst, [](const StageSummary& stage) { return !stage.firstPlay; });
+  }
   const std::vector<std::optional<double>> averages = movingAverage(oldestFirst, kAverageWindow);
   const std::vector<bool> bests = personalBests(oldestFirst);
   view.chart.reserve(oldestFirst.size());
@@ -20,7 +26,6 @@ HistoryView loadHistory(Journal& journal, int questionType, LocalDate today) {
     view.chart.push_back({oldestFirst[i].id, figures.recordedAt, static_cast<double>(figures.score),
                           static_cast<double>(figures.usedTime), averages[i], bests[i]});
   }
-  view.figures = historyFigures(oldestFirst, today);
   view.stages.assign(oldestFirst.rbegin(), oldestFirst.rend());
   return view;
 }

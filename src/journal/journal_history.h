@@ -21,15 +21,21 @@ struct ChartPoint {
   bool operator==(const ChartPoint&) const = default;
 };
 
+// Which stages the history lists and draws: every stage, or the first plays alone (the stages that
+// count for the figures).
+enum class StageFilter { All, FirstPlays };
+
 struct HistoryView {
-  std::vector<StageSummary> stages;  // newest first, for the list
-  std::vector<ChartPoint> chart;     // oldest first
-  HistoryFigures figures;
-  JournalStatus status;        // why the journal could not be read, if it could not
-  std::size_t unreadable = 0;  // stages left out: a value the program could not have written
+  std::vector<StageSummary> stages;  // newest first, for the list (those the filter lets through)
+  std::vector<ChartPoint> chart;     // oldest first (likewise)
+  HistoryFigures figures;            // of every stage of the type, whatever the filter
+  JournalStatus status;              // why the journal could not be read, if it could not
+  std::size_t unreadable = 0;        // stages left out: a value the program could not have written
 };
 
-// The history of one question type; `today` is the local date now (for the stages this week).
-HistoryView loadHistory(Journal& journal, int questionType, LocalDate today);
+// The history of one question type; `today` is the local date now (for the stages this week). The
+// chart's average and personal bests come from the first plays alone (journal_statistics.h), so
+// they are the same with either filter.
+HistoryView loadHistory(Journal& journal, int questionType, LocalDate today, StageFilter filter = StageFilter::All);
 
 }  // namespace tessarin

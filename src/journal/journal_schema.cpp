@@ -57,6 +57,16 @@ constexpr std::array<const char*, kJournalSchemaVersion> kMigrations = {
       CREATE UNIQUE INDEX stages_by_key ON stages (stage_key);
       CREATE INDEX stages_by_score ON stages (question_type, score);
     )sql",
+    // 3 -> 4: the stage's code ('' for a practice stage and for the stages kept before), how the
+    // stage came about (StageOrigin: 0 new, 1 daily, 2 typed, 3 again, 4 practice) and whether it
+    // was a first play of its questions (the stages kept before were: each had fresh questions).
+    // The index finds whether a code was played before, for every stage kept.
+    R"sql(
+      ALTER TABLE stages ADD COLUMN stage_code TEXT NOT NULL DEFAULT '';
+      ALTER TABLE stages ADD COLUMN origin INTEGER NOT NULL DEFAULT 0 CHECK (origin BETWEEN 0 AND 4);
+      ALTER TABLE stages ADD COLUMN first_play INTEGER NOT NULL DEFAULT 1 CHECK (first_play IN (0, 1));
+      CREATE INDEX stages_by_code ON stages (stage_code) WHERE stage_code <> '';
+    )sql",
 };
 
 // The file's tables with their columns, and its indexes with theirs, in one text: what the schema

@@ -9,7 +9,7 @@ namespace tessarin {
 class SqliteConnection;
 
 // The version this program writes.
-inline constexpr std::int64_t kJournalSchemaVersion = 3;
+inline constexpr std::int64_t kJournalSchemaVersion = 4;
 // The file's PRAGMA application_id: "Tsrn". Files of the first two versions carry none (0).
 inline constexpr std::int64_t kJournalApplicationId = 0x5473726e;
 

@@ -8,10 +8,19 @@ namespace {
 
 double scoreOf(const StageSummary& stage) { return static_cast<double>(stage.figures.score); }
 
-double meanScore(std::span<const StageSummary> stages) {
+// The scores of the first plays, oldest first.
+std::vector<double> firstPlayScores(std::span<const StageSummary> stages) {
+  std::vector<double> scores;
+  for (const StageSummary& stage : stages) {
+    if (stage.firstPlay) scores.push_back(scoreOf(stage));
+  }
+  return scores;
+}
+
+double mean(std::span<const double> scores) {
   double sum = 0.0;
-  for (const StageSummary& stage : stages) sum += scoreOf(stage);
-  return sum / static_cast<double>(stages.size());
+  for (const double score : scores) sum += score;
+  return sum / static_cast<double>(scores.size());
 }
 
 }  // namespace
@@ -19,8 +28,12 @@ double meanScore(std::span<const StageSummary> stages) {
 std::vector<std::optional<double>> movingAverage(std::span<const StageSummary> stages, std::size_t window) {
   std::vector<std::optional<double>> averages(stages.size());
   if (window == 0) return averages;
-  for (std::size_t last = window - 1; last < stages.size(); ++last) {
-    averages[last] = meanScore(stages.subspan(last + 1 - window, window));
+  const std::vector<double> scores = firstPlayScores(stages);
+  std::size_t played = 0;  // first plays up to and including stage i
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    if (!stages[i].firstPlay) continue;
+    ++played;
+    if (played >= window) averages[i] = mean(std::span(scores).subspan(played - window, window));
   }
   return averages;
 }
@@ -29,6 +42,7 @@ std::vector<bool> personalBests(std::span<const StageSummary> stages) {
   std::vector<bool> bests(stages.size(), false);
   std::optional<double> best;
   for (std::size_t i = 0; i < stages.size(); ++i) {
+    if (!stages[i].firstPlay) continue;
     if (!best || scoreOf(stages[i]) > *best) {
       best = scoreOf(stages[i]);
       bests[i] = true;
@@ -38,8 +52,9 @@ std::vector<bool> personalBests(std::span<const StageSummary> stages) {
 }
 
 std::optional<double> averageOfLast(std::span<const StageSummary> stages, std::size_t count) {
-  if (count == 0 || stages.size() < count) return std::nullopt;
-  return meanScore(stages.last(count));
+  const std::vector<double> scores = firstPlayScores(stages);
+  if (count == 0 || scores.size() < count) return std::nullopt;
+  return mean(std::span(scores).last(count));
 }
 
 int stagesInWeekOf(std::span<const StageSummary> stages, LocalDate today) {
@@ -52,6 +67,7 @@ int stagesInWeekOf(std::span<const StageSummary> stages, LocalDate today) {
 HistoryFigures historyFigures(std::span<const StageSummary> stages, LocalDate today) {
   HistoryFigures figures;
   for (const StageSummary& stage : stages) {
+    if (!stage.firstPlay) continue;
     const double score = scoreOf(stage);
     if (!figures.bestScore || score > figures.bestScore->value) {
       figures.bestScore = DatedFigure{score, stage.figures.recordedAt, stage.id};

@@ -5,6 +5,11 @@
 // Scores are the stages' scores as shown (the number right, or the speed score of a stage with
 // ten right). Accuracy is answers right / answers given: an empty answer (nothing typed, or only
 // zeros, which scoring turns into no answer) is not an answer given.
+//
+// Only first plays count (StageSummary::firstPlay): a stage whose questions the user had seen
+// before (played again, practice, a code already played) is in the list and on the chart but in
+// no best, average or accuracy, so that knowing the answers never improves a figure. The stages
+// this week count every stage: they measure training, not performance.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +33,8 @@ struct DatedFigure {
 struct HistoryFigures {
   std::optional<DatedFigure> bestScore;               // the first stage that reached the best score
   std::optional<DatedFigure> bestTimeWithTenCorrect;  // the shortest used time of a stage with ten right
-  std::optional<double> averageOfLast5;               // of kAverageWindow; nothing with fewer stages
-  std::optional<double> averageOfLast12;              // nothing with fewer than 12 stages
+  std::optional<double> averageOfLast5;               // of kAverageWindow; nothing with fewer first plays
+  std::optional<double> averageOfLast12;              // nothing with fewer than 12 first plays
   std::int64_t answersRight = 0;                      // 64 bits: no journal's sums overflow
   std::int64_t answersGiven = 0;
   std::optional<double> accuracy;  // answersRight / answersGiven; nothing while no answer was given
@@ -37,15 +42,16 @@ struct HistoryFigures {
   bool operator==(const HistoryFigures&) const = default;
 };
 
-// For each stage, the mean score of it and the window - 1 stages before it; nothing for the
-// first window - 1 stages, which have too few before them.
+// For each first play, the mean score of it and the window - 1 first plays before it; nothing
+// for the first window - 1 first plays, which have too few before them, and for every stage that
+// is not a first play.
 std::vector<std::optional<double>> movingAverage(std::span<const StageSummary> stages, std::size_t window);
 
-// For each stage, whether its score beat every earlier one (the first stage beats none and is
-// marked; a score equal to the best so far is not a new best).
+// For each stage, whether it is a first play whose score beat every earlier first play (the first
+// one beats none and is marked; a score equal to the best so far is not a new best).
 std::vector<bool> personalBests(std::span<const StageSummary> stages);
 
-// The mean score of the last `count` stages; nothing when there are fewer.
+// The mean score of the last `count` first plays; nothing when there are fewer.
 std::optional<double> averageOfLast(std::span<const StageSummary> stages, std::size_t count);
 
 // The stages recorded in the ISO week (Monday to Sunday) that holds `today`, each by the local

@@ -18,7 +18,10 @@ namespace tessarin {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "tessarin pending stage 1";
+// Version 2 adds a line with the stage's code and origin after the figures; a file of version 1
+// (written before stages had codes) still reads, as a new stage without a code.
+constexpr std::string_view kFirstLine = "tessarin pending stage 2";
+constexpr std::string_view kFirstLineBeforeCodes = "tessarin pending stage 1";
 constexpr std::string_view kSuffix = ".stage";
 constexpr std::size_t kLargestFile = 16384;  // a stage's file is well under 2 KB
 
@@ -115,6 +118,7 @@ std::string PendingStages::encode(const std::string& key, const StageRecord& sta
       << static_cast<int>(f.entryDirection) << ' ' << (f.clockShown ? 1 : 0) << ' ' << f.concentrationTime << ' '
       << f.stageTime << ' ' << numberText(f.usedTime) << ' ' << f.correct << ' ' << numberText(f.score) << ' '
       << static_cast<int>(f.ended) << '\n';
+  out << word(f.stageCode) << ' ' << static_cast<int>(f.origin) << '\n';
   for (const QuestionRecord& q : stage.questions) {
     out << word(q.dividend) << ' ' << word(q.divisor) << ' ' << word(q.quotient) << ' ' << word(q.answer) << ' '
         << (q.right ? 1 : 0) << ' ' << (q.answerChangedAt ? numberText(*q.answerChangedAt) : "-") << '\n';
@@ -127,8 +131,10 @@ std::optional<PendingStage> PendingStages::decode(const std::string& text) {
   std::istringstream in(text);
   std::string line;
   PendingStage pending;
-  if (!std::getline(in, line) || line != kFirstLine || !std::getline(in, pending.key) || pending.key.empty())
+  if (!std::getline(in, line) || (line != kFirstLine && line != kFirstLineBeforeCodes) ||
+      !std::getline(in, pending.key) || pending.key.empty())
     return std::nullopt;
+  const bool withCode = line == kFirstLine;
   for (const char c : pending.key) {
     if (!(c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
   }
@@ -146,6 +152,10 @@ std::optional<PendingStage> PendingStages::decode(const std::string& text) {
   f.entryDirection = static_cast<EntryDirection>(direction);
   f.clockShown = clock == 1;
   f.ended = static_cast<StageEnd>(ended);
+  int origin = static_cast<int>(StageOrigin::New);
+  if (withCode && (!readWord(in, f.stageCode) || !readNumber(in, origin))) return std::nullopt;
+  // Any number is taken here; plausibleStage refuses one that names no origin.
+  f.origin = static_cast<StageOrigin>(origin);
   for (QuestionRecord& q : pending.stage.questions) {
     int right = 0;
     std::string changed;

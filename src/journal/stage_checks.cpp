@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/stage_code.h"
 #include "facts/drill_facts.h"
 
 namespace tessarin {
@@ -24,6 +25,15 @@ bool questionText(const std::string& text, bool mayBeEmpty) {
   return text.size() <= kLongestText && (mayBeEmpty || !text.empty()) && text.find('\0') == std::string::npos;
 }
 
+// No code, or a code as the program writes it (capitals, hyphens, a right check character) that
+// names the stage's own question type.
+bool plausibleCode(const std::string& text, int questionType) {
+  if (text.empty()) return true;
+  if (text.size() > kLongestText) return false;
+  const StageCodeReading reading = readStageCode(text);
+  return reading.code && reading.code->questionType == questionType && formatStageCode(*reading.code) == text;
+}
+
 }  // namespace
 
 bool plausibleFigures(const StageFigures& f) {
@@ -31,6 +41,9 @@ bool plausibleFigures(const StageFigures& f) {
   const auto ended = static_cast<int>(f.ended);
   if (!isQuestionType(f.questionType) || (direction != 0 && direction != 1) || (ended != 0 && ended != 1)) return false;
   if (f.correct < 0 || f.correct > kQuestionsPerStage) return false;
+  const auto origin = static_cast<int>(f.origin);
+  if (origin < 0 || origin > static_cast<int>(StageOrigin::Practice)) return false;
+  if (!plausibleCode(f.stageCode, f.questionType)) return false;
   if (f.concentrationTime < 0 || f.concentrationTime > kLongestConcentrationTime) return false;
   if (f.stageTime < 1 || f.stageTime > kLongestStageTime) return false;
   if (!finiteWithin(f.usedTime, 0.0, f.stageTime)) return false;

@@ -13,7 +13,8 @@ namespace tessarin {
 // Figures a stage can hold: a known question type, direction and ending; 0 to 10 right; times
 // within their limits and finite; a score that is finite, not negative, the number right when
 // fewer than ten are right, and never above what ten right in a hundredth of a second would give;
-// recorded between 1970 and 9999 at an offset within 18 hours of UTC.
+// recorded between 1970 and 9999 at an offset within 18 hours of UTC; a known origin; no code,
+// or a code as formatStageCode writes it, with a right check character, naming the stage's type.
 bool plausibleFigures(const StageFigures& figures);
 // A question as a stage holds it: texts of at most 64 bytes without a NUL byte (only the answer
 // may be empty) and a change time that is finite and within a day.

@@ -17,6 +17,15 @@ enum class StageEnd {
   TimeLimit = 1,       // the stage clock reached the stage time
 };
 
+// How a stage came about. The numbers are kept in the journal and must not change.
+enum class StageOrigin {
+  New = 0,       // a fresh stage drawn by START
+  Daily = 1,     // the day's stage of its question type (TODAY'S STAGE)
+  Typed = 2,     // a code the user typed
+  Again = 3,     // a stage of the history played again
+  Practice = 4,  // questions drawn from the journal's wrong and slow answers
+};
+
 // One question as the results screen showed it.
 struct QuestionRecord {
   std::string dividend;  // digit strings
@@ -42,6 +51,10 @@ struct StageFigures {
   int correct = 0;            // number of right answers, 0 to 10
   float score = 0.0f;
   StageEnd ended = StageEnd::FinishedByUser;
+  // The stage's code as text, "T-VSSS-SSSC"; empty for a practice stage and for stages kept
+  // before stages had codes.
+  std::string stageCode;
+  StageOrigin origin = StageOrigin::New;
   bool operator==(const StageFigures&) const = default;
 };
 
@@ -60,6 +73,11 @@ struct StageSummary {
   std::int64_t id = 0;  // the journal's number for the stage, to load its questions
   StageFigures figures;
   int answersGiven = 0;  // questions with a non-empty answer
+  // Whether the user saw these questions for the first time: false for a stage played again, a
+  // practice stage, and a stage whose code the journal already held when it was kept (so a daily
+  // stage's later attempts the same day are not first plays). Only first plays count for
+  // personal bests, averages and the chart's best line.
+  bool firstPlay = true;
   bool operator==(const StageSummary&) const = default;
 };
 

@@ -107,8 +107,10 @@ JournalKeeper::Kept JournalKeeper::keep(const StageRecord& stage) {
   }
   Kept kept{journal_.record(stage), false};
   if (!kept.record.kept) return kept;
-  // The chart's rule: better than every stage of its type recorded before it, stages that waited
-  // and were written with this one included; a tie is no new best.
+  // The chart's rule: a first play better than every first play of its type recorded before it,
+  // stages that waited and were written with this one included; a tie is no new best. A stage
+  // whose questions were seen before is never a personal best.
+  if (!kept.record.firstPlay) return kept;
   const std::optional<float> earlierBest = journal_.bestScoreBefore(stage.figures.questionType, kept.record.stageId);
   kept.personalBest = journal_.readStatus().ok() && isPersonalBest(earlierBest, stage.figures.score);
   return kept;

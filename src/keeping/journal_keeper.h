@@ -44,8 +44,9 @@ class JournalKeeper : public QObject {
   // What the open in the background found; empty (ok) until it is over.
   const JournalStatus& backgroundOpenStatus() const { return backgroundStatus_; }
 
-  // What became of a stage, and whether it is a personal best for its question type: kept, and
-  // better than every stage of that type recorded before it (the first one of its type is).
+  // What became of a stage, and whether it is a personal best for its question type: kept, a
+  // first play, and better than every first play of that type recorded before it (the first one
+  // of its type is).
   struct Kept {
     RecordResult record;
     bool personalBest = false;

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 
+#include "engine/stage_code.h"
 #include "engine/stage_document.h"
 
 namespace tessarin {
 
-StageRecord stageEntry(const StageModel& model, const StageScore& scored, LocalDateTime recordedAt) {
+StageRecord stageEntry(const StageModel& model, const StageScore& scored, LocalDateTime recordedAt,
+                       StageOrigin origin) {
   StageRecord stage;
   StageFigures& figures = stage.figures;
   figures.recordedAt = recordedAt;
@@ -19,6 +21,8 @@ StageRecord stageEntry(const StageModel& model, const StageScore& scored, LocalD
   figures.correct = scored.correct();
   figures.score = scored.score;
   figures.ended = model.endedAtTimeLimit() ? StageEnd::TimeLimit : StageEnd::FinishedByUser;
+  figures.origin = origin;
+  if (origin != StageOrigin::Practice) figures.stageCode = formatStageCode(model.stageCode());
   for (int n = 1; n <= kQuestionsPerStage; ++n) {
     const pugi::xml_node element = questionElement(model.stageElement(), n);
     QuestionRecord& question = stage.questions[static_cast<std::size_t>(n - 1)];

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "../support/time_zone.h"
 #include "engine/daily_stage.h"
 
 namespace tessarin {
@@ -77,29 +78,11 @@ TEST(DailyStage, EachTypeHasItsPublishedCodeForADate) {
 // Runs each case under a time zone of its own and puts the previous one back afterwards.
 class DailyStageUnderTimeZones : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_ = tz;
-  }
-  void TearDown() override {
-    if (saved_)
-      setenv("TZ", saved_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-  static void useZone(const char* tz) {
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  static std::tm local(std::int64_t instant) {
-    const auto t = static_cast<std::time_t>(instant);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm;
-  }
+  static void useZone(const char* tz) { test::TimeZones::use(tz); }
+  static std::tm local(std::int64_t instant) { return test::TimeZones::local(instant); }
 
  private:
-  std::optional<std::string> saved_;
+  test::TimeZones zones_;
 };
 
 // POSIX zone rules need no zone database on the machine.

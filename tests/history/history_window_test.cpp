@@ -300,12 +300,14 @@ class HistoryWindowTest : public QObject {
     const QByteArray stage = "1,2026-12-10T09:00:00+01:00,10 / 5,right to left,yes,10,360,250.5,9,9,finished,";
     const QByteArray expected =
         "stage,recorded_at,question_type,entry_direction,clock_shown,concentration_time,stage_time,used_time,"
-        "correct,score,ended,question,dividend,divisor,quotient,answer,right,answer_changed_at\r\n" +
-        stage + "1,600170007,20001,30007,30007,yes,1\r\n" + stage + "2,600340028,20002,30014,30014,yes,4\r\n" + stage +
-        "3,600510063,20003,30021,30021,yes,9\r\n" + stage + "4,600680112,20004,30028,30028,yes,16\r\n" + stage +
-        "5,600850175,20005,30035,30035,yes,25\r\n" + stage + "6,601020252,20006,30042,30042,yes,36\r\n" + stage +
-        "7,601190343,20007,30049,30049,yes,49\r\n" + stage + "8,601360448,20008,30056,30056,yes,64\r\n" + stage +
-        "9,601530567,20009,30063,30063,yes,81\r\n" + stage + "10,601700700,20010,30070,1,no,100\r\n";
+        "correct,score,ended,question,dividend,divisor,quotient,answer,right,answer_changed_at,stage_code,origin\r\n" +
+        stage + "1,600170007,20001,30007,30007,yes,1,,new\r\n" + stage +
+        "2,600340028,20002,30014,30014,yes,4,,new\r\n" + stage + "3,600510063,20003,30021,30021,yes,9,,new\r\n" +
+        stage + "4,600680112,20004,30028,30028,yes,16,,new\r\n" + stage +
+        "5,600850175,20005,30035,30035,yes,25,,new\r\n" + stage + "6,601020252,20006,30042,30042,yes,36,,new\r\n" +
+        stage + "7,601190343,20007,30049,30049,yes,49,,new\r\n" + stage +
+        "8,601360448,20008,30056,30056,yes,64,,new\r\n" + stage + "9,601530567,20009,30063,30063,yes,81,,new\r\n" +
+        stage + "10,601700700,20010,30070,1,no,100,,new\r\n";
     QCOMPARE(file.readAll(), expected);
     QCOMPARE(history_->lastStageLabel()->text(), QStringLiteral("1 stage exported to %1.").arg(exportPath_));
 

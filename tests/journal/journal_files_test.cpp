@@ -138,7 +138,7 @@ TEST(JournalFiles, ADamagedJournalTakesItsWalAndShmAside) {
 TEST(JournalFiles, ANewerJournalIsOnlyReadAndItsStagesWaitBesideIt) {
   TemporaryFolder folder;
   ownJournal(folder.journalFile(), 2);
-  runSql(folder.journalFile(), "PRAGMA user_version = 4;");
+  runSql(folder.journalFile(), "PRAGMA user_version = 5;");
   const std::string before = test::fileBytes(folder.journalFile());
   {
     Journal journal(folder.journalFile());
@@ -216,6 +216,8 @@ const ValueCase kValues[] = {
     {"MoreRightThanGiven", "UPDATE stages SET answers_given = 1 WHERE id = 2"},
     {"ABlobAnswerWithNul", "UPDATE questions SET answer = x'3400' WHERE stage_id = 2 AND number = 1"},
     {"AnInfiniteChangeTime", "UPDATE questions SET answer_changed_at = 9e999 WHERE stage_id = 2 AND number = 1"},
+    {"AMistypedCode", "UPDATE stages SET stage_code = '2-A222-222F' WHERE id = 2"},  // the check is 'E'
+    {"ACodeOfAnotherType", "UPDATE stages SET stage_code = '3-A222-2227' WHERE id = 2"},
 };
 
 class JournalValues : public testing::TestWithParam<ValueCase> {};

@@ -56,6 +56,10 @@ TEST(JournalMigration, BringsAVersionOneFileUpToDateAndKeepsItsStage) {
   EXPECT_EQ(stages[0].figures.ended, StageEnd::TimeLimit);
   EXPECT_EQ(stages[0].figures.usedTime, 240.0f);
   EXPECT_EQ(stages[0].answersGiven, 7);  // filled in from the old questions
+  // Kept before stages had codes: a new stage, no code, a first play.
+  EXPECT_EQ(stages[0].figures.stageCode, "");
+  EXPECT_EQ(stages[0].figures.origin, StageOrigin::New);
+  EXPECT_TRUE(stages[0].firstPlay);
 
   const std::optional<StageRecord> stage = journal.stage(7);
   ASSERT_TRUE(stage.has_value());
@@ -74,9 +78,15 @@ TEST(JournalMigration, BringsAVersionOneFileUpToDateAndKeepsItsStage) {
 
   SqliteConnection raw;
   raw.open(folder.journalFile());
-  EXPECT_EQ(raw.integerOf("PRAGMA user_version"), 3);
+  EXPECT_EQ(raw.integerOf("PRAGMA user_version"), 4);
   EXPECT_EQ(raw.integerOf("PRAGMA application_id"), 0x5473726e);
   EXPECT_EQ(raw.integerOf("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'stages_by_type'"), 1);
+  EXPECT_EQ(raw.integerOf("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'stages_by_code'"), 1);
+  // Looking a code up takes its index, not a walk through every stage.
+  SqliteStatement plan(raw, "EXPLAIN QUERY PLAN SELECT 1 FROM stages WHERE stage_code = ?1 AND stage_code <> ''");
+  plan.bind(1, std::string_view("2-A222-222E"));
+  ASSERT_TRUE(plan.step());
+  EXPECT_NE(plan.text(3).find("stages_by_code"), std::string::npos) << plan.text(3);
 }
 
 TEST(JournalMigration, LeavesAFileOfANewerVersionUntouched) {
@@ -88,7 +98,7 @@ TEST(JournalMigration, LeavesAFileOfANewerVersionUntouched) {
   {
     SqliteConnection raw;
     raw.open(folder.journalFile());
-    raw.execute("PRAGMA user_version = 4");
+    raw.execute("PRAGMA user_version = 5");
   }
   const std::string before = test::fileBytes(folder.journalFile());
 

@@ -125,6 +125,57 @@ TEST(JournalStatistics, ShortAndEmptyHistoriesHaveNoAveragesYet) {
   EXPECT_EQ(empty.bestTimeWithTenCorrect, std::nullopt);
 }
 
+// The thirteen stages with three stages seen before (played again or practice) among them, each
+// scoring more than any first play: 20 with ten right in 30 s, ten answers given. Two of them are
+// in this week.
+std::vector<StageSummary> withReplays() {
+  std::vector<StageSummary> stages = thirteenStages();
+  StageSummary replay;
+  replay.firstPlay = false;
+  replay.figures.stageTime = 60;
+  replay.figures.score = 20.0f;
+  replay.figures.correct = 10;
+  replay.figures.usedTime = 30.0f;
+  replay.answersGiven = 10;
+  const struct {
+    std::size_t before;  // inserted before this index of the list as it is then
+    LocalDateTime when;
+    std::int64_t id;
+  } inserts[] = {{3, localDateTime({2026, 11, 5}, 19, 0, 0, 3600), 21},
+                 {11, localDateTime({2026, 12, 14}, 12, 0, 0, 3600), 22},
+                 {15, localDateTime({2026, 12, 20}, 23, 59, 30, 3600), 23}};
+  for (const auto& insert : inserts) {
+    replay.id = insert.id;
+    replay.figures.recordedAt = insert.when;
+    stages.insert(stages.begin() + static_cast<std::ptrdiff_t>(insert.before), replay);
+  }
+  return stages;
+}
+
+TEST(JournalStatistics, StagesSeenBeforeCountForNoFigure) {
+  const std::vector<StageSummary> stages = withReplays();
+  ASSERT_EQ(stages.size(), 16u);
+  ASSERT_FALSE(stages[3].firstPlay);
+  ASSERT_FALSE(stages[11].firstPlay);
+  ASSERT_FALSE(stages[15].firstPlay);
+  // The figures of the thirteen first plays, as above; only the stages this week count the two
+  // replays in it.
+  HistoryFigures expected = historyFigures(thirteenStages(), {2026, 12, 20});
+  expected.stagesThisWeek = 6;
+  EXPECT_EQ(historyFigures(stages, {2026, 12, 20}), expected);
+  // The average and the bests skip the replays: nothing at them, and the first plays' own values
+  // (MovingAverageOfTheLastFive, PersonalBestsAreTheStagesThatBeatEveryEarlierOne) around them.
+  std::vector<std::optional<double>> averages = movingAverage(thirteenStages(), 5);
+  std::vector<bool> bests = personalBests(thirteenStages());
+  for (const std::size_t at : {3, 11, 15}) {
+    averages.insert(averages.begin() + static_cast<std::ptrdiff_t>(at), std::nullopt);
+    bests.insert(bests.begin() + static_cast<std::ptrdiff_t>(at), false);
+  }
+  EXPECT_EQ(movingAverage(stages, 5), averages);
+  EXPECT_EQ(personalBests(stages), bests);
+  EXPECT_EQ(averageOfLast(stages, 5), 48.0 / 5);  // first plays 9 to 13
+}
+
 struct WeekRow {
   LocalDate date;
   LocalDate monday;

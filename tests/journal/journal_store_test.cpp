@@ -23,6 +23,9 @@ StageRecord unusualStage() {
   stage.questions[0] = {"12345678901234567890", "1234567890", "9999999999", "0", false, std::nullopt};
   stage.questions[9].answerChangedAt = 0.0;                  // changed during the countdown
   stage.questions[1].answer = "1'); DROP TABLE stages; --";  // text only ever reaches SQL as a value
+  // Type 8 is 'A', seed 0: the weighted sum 1*8 + 2*8 = 24, and 9 * 18 = 162 = 7 = 31 - 24 mod 31.
+  stage.figures.stageCode = "A-A222-222M";
+  stage.figures.origin = StageOrigin::Daily;
   return stage;
 }
 
@@ -102,7 +105,7 @@ TEST(JournalStore, StartsANewFileInWalModeAtTheCurrentVersion) {
   SqliteConnection raw;
   raw.open(folder.journalFile());
   EXPECT_EQ(raw.textOf("PRAGMA journal_mode"), "wal");
-  EXPECT_EQ(raw.integerOf("PRAGMA user_version"), 3);
+  EXPECT_EQ(raw.integerOf("PRAGMA user_version"), 4);
   EXPECT_EQ(raw.integerOf("PRAGMA application_id"), 0x5473726e);
 }
 

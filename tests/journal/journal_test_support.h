@@ -79,7 +79,8 @@ inline LocalDateTime decemberDay(int day, int hour = 9, int minute = 0) {
   return time;
 }
 
-// A stage of type 0 ("4 / 2") recorded at `when`: the first `correct` questions answered right,
+// A stage of type 0 ("4 / 2") recorded at `when`, new and without a code (as stages were kept
+// before codes existed, so each is a first play): the first `correct` questions answered right,
 // the next `given - correct` answered wrong, the rest left empty. Question n divides
 // (10 + n) * (20 + n) by 20 + n; answer n changed last at 4.5 * n seconds.
 inline StageRecord sampleStage(LocalDateTime when, int correct, int given, float usedTime, float score) {
@@ -93,7 +94,9 @@ inline StageRecord sampleStage(LocalDateTime when, int correct, int given, float
                    usedTime,
                    correct,
                    score,
-                   usedTime >= 60.0f ? StageEnd::TimeLimit : StageEnd::FinishedByUser};
+                   usedTime >= 60.0f ? StageEnd::TimeLimit : StageEnd::FinishedByUser,
+                   "",
+                   StageOrigin::New};
   for (int n = 1; n <= kQuestionsPerStage; ++n) {
     QuestionRecord& question = stage.questions[static_cast<std::size_t>(n - 1)];
     question.dividend = std::to_string((10 + n) * (20 + n));

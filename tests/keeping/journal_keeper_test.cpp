@@ -44,6 +44,24 @@ TEST(JournalKeeper, AStageThatWaitedInMemoryCountsForTheBestItWasWrittenWith) {
   EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 5u);
 }
 
+TEST(JournalKeeper, OnlyFirstPlaysAreOrBeatPersonalBests) {
+  test::TemporaryFolder folder;
+  JournalKeeper keeper(folder.journalFile(), {.busyTimeoutMilliseconds = 20});
+  const auto played = [](float score, int minute, const char* code, StageOrigin origin) {
+    StageRecord stage = stageScoring(score, minute);
+    stage.figures.stageCode = code;
+    stage.figures.origin = origin;
+    return stage;
+  };
+  // Codes of type 0, seeds 0 and 1 (check characters worked out in journal_marks_test).
+  EXPECT_TRUE(keeper.keep(played(4.0f, 1, "2-A222-222E", StageOrigin::New)).personalBest);
+  EXPECT_FALSE(keeper.keep(played(9.0f, 2, "2-A222-222E", StageOrigin::Again)).personalBest) << "played again";
+  EXPECT_FALSE(keeper.keep(played(9.0f, 3, "", StageOrigin::Practice)).personalBest) << "practice";
+  EXPECT_FALSE(keeper.keep(played(8.0f, 4, "2-A222-222E", StageOrigin::Typed)).personalBest) << "a code played before";
+  // The best to beat is still the 4 of the only first play, not the 9 of the replays.
+  EXPECT_TRUE(keeper.keep(played(5.0f, 5, "2-A222-223M", StageOrigin::Daily)).personalBest);
+}
+
 // The personal best after a stage that waited: the chart's rule, that stage included.
 struct AfterWaitingCase {
   const char* name;

@@ -66,7 +66,7 @@ TEST(StageEntry, AStageFinishedByTheUser) {
   s.model.press(StageKey::Enter, 120.25);
   s.typeAnswer("00", 125.0);  // zeros only: scored as no answer, but changed at 22 s
   ASSERT_EQ(s.model.finish(140.004), 37.0f);
-  const StageRecord stage = stageEntry(s.model, s.score("37"), kRecordedAt);
+  const StageRecord stage = stageEntry(s.model, s.score("37"), kRecordedAt, StageOrigin::Typed);
 
   const StageFigures& f = stage.figures;
   EXPECT_EQ(f.recordedAt, kRecordedAt);
@@ -79,6 +79,10 @@ TEST(StageEntry, AStageFinishedByTheUser) {
   EXPECT_EQ(f.correct, 1);
   EXPECT_EQ(f.score, 1.0f);
   EXPECT_EQ(f.ended, StageEnd::FinishedByUser);
+  // Type 0 is '2', version 'A', seed 1234 = 1 * 31^2 + 8 * 31 + 25 is "2223AU"; the weighted
+  // sum 2*8 + 6*1 + 7*8 + 8*25 = 278 = 30 mod 31, and 9 * 7 = 63 = 1 mod 31 makes 31: '9'.
+  EXPECT_EQ(f.stageCode, "2-A222-3AU9");
+  EXPECT_EQ(f.origin, StageOrigin::Typed);
 
   // Questions 4 to 10 were never typed into.
   struct Typed {
@@ -104,8 +108,10 @@ TEST(StageEntry, AStageEndedAtTheTimeLimit) {
   s.typeAnswer("32", 103.0);  // right, at the clock's start: 0 s
   ASSERT_TRUE(s.model.clockTick(163.5, false).finish);
   ASSERT_EQ(s.model.finish(163.5), 60.0f);  // capped at the stage time
-  const StageRecord stage = stageEntry(s.model, s.score("60"), kRecordedAt);
+  const StageRecord stage = stageEntry(s.model, s.score("60"), kRecordedAt, StageOrigin::Practice);
   EXPECT_EQ(stage.figures.ended, StageEnd::TimeLimit);
+  EXPECT_EQ(stage.figures.stageCode, "");  // no code names a practice stage
+  EXPECT_EQ(stage.figures.origin, StageOrigin::Practice);
   EXPECT_EQ(stage.figures.usedTime, 60.0f);
   EXPECT_EQ(stage.figures.correct, 1);
   EXPECT_EQ(stage.figures.score, 1.0f);
