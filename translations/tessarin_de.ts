@@ -585,5 +585,9 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
         <source>Minimum secreen resolution must be 1024x768</source>
         <translation>Die Bildschirmauflösung muss mindestens 1024x768 betragen</translation>
     </message>
+    <message>
+        <source>MENTAL DIVISION DRILL</source>
+        <translation>KOPFRECHNEN: DIVIDIEREN</translation>
+    </message>
 </context>
 </TS>

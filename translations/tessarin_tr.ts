@@ -585,5 +585,9 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
         <source>Minimum secreen resolution must be 1024x768</source>
         <translation>En düşük ekran çözünürlüğü 1024x768 olmalıdır</translation>
     </message>
+    <message>
+        <source>MENTAL DIVISION DRILL</source>
+        <translation>AKILDAN BÖLME ALIŞTIRMASI</translation>
+    </message>
 </context>
 </TS>

@@ -96,6 +96,8 @@ class StartWindow : public SkinnedScreen {
   void restoreScreensOver();
   void placeSettingsPanel();
   void paintStartLook();
+  // The banner's words in the user's language, over the English ones of the template.
+  void paintBannerWords(const QImage& sheet, QPoint at);
   void placeWebAddress();
 
   std::filesystem::path folder_;

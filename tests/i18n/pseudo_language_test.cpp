@@ -240,9 +240,11 @@ class PseudoLanguageTest : public QObject {
     f.makeProgram();
     QVERIFY(f.program->start());
     QVERIFY(QTest::qWaitForWindowExposed(&f.start()));
-    QStringList found = problemsOn(
-        f.start(), QStringLiteral("start window"),
-        {startText, text("tessarin::SettingsPanel", "Question Type :"), QStringLiteral("QUORVEL TESSARIN")}, pseudo);
+    QStringList found =
+        problemsOn(f.start(), QStringLiteral("start window"),
+                   {startText, text("tessarin::SettingsPanel", "Question Type :"),
+                    text("tessarin::StartWindow", "MENTAL DIVISION DRILL"), QStringLiteral("QUORVEL TESSARIN")},
+                   pseudo);
     // The texts are there at all, and in the language loaded.
     QCOMPARE(f.start().settingsPanel()->startButton()->text(), startText);
 
