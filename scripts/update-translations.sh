@@ -19,7 +19,17 @@ if [ $# -eq 0 ]; then set -- "$root"/translations/tessarin_*.ts; fi
 cd "$root"
 "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h \
   -tr-function-alias translate+=userText,QT_TRANSLATE_NOOP+=TESSARIN_USER_TEXT src -ts "$@"
+# What waits for a translator, context and English text.
 for ts in "$@"; do
-  unfinished=$(grep -c 'type="unfinished"' "$ts" || true)
-  echo "update-translations: $(basename "$ts"): $unfinished text(s) to translate"
+  python3 - "$ts" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+ts = sys.argv[1]
+waiting = [(c.findtext("name"), m.findtext("source"))
+           for c in ET.parse(ts).getroot().iter("context") for m in c.iter("message")
+           if m.find("translation").get("type") == "unfinished"]
+print("update-translations: %s: %d text(s) to translate" % (ts.rsplit("/", 1)[-1], len(waiting)))
+for context, source in waiting:
+    print("  %s: %r" % (context, source))
+PY
 done
