@@ -12,7 +12,9 @@
 #     and a few seconds of the clock;
 #  4. with --callgrind, the instructions of start-up (repeatable on a busy machine) and where
 #     they go.
-# Usage: bench/startup_memory.sh [--callgrind]   (TESSARIN_BUILD_DIR, RUNS may be set)
+# Usage: bench/startup_memory.sh [--callgrind | --memory]   (TESSARIN_BUILD_DIR, RUNS, MEMORY_RUNS may be set)
+# --memory runs part 2 alone (MEMORY_RUNS rounds, default 5, the programs taken in turn), with the
+# spread beside each median.
 # BEFORE_PROBE=path/to/an/older/first_paint_probe adds that build to 1, 2 and 4, side by side.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -31,14 +33,15 @@ cat > "$work/settings.xml" <<'XML'
 <Ayarlar language="1"><Tessarin set01="1" set02="8" set03="0" set04="60"/></Ayarlar>
 XML
 
-"$top/tests/support/with-xvfb.sh" 1280x800 bash -s "$probe" "$work" "$runs" "${BEFORE_PROBE:-}" <<'RUN'
+"$top/tests/support/with-xvfb.sh" 1280x800 bash -s "$probe" "$work" "$runs" "${BEFORE_PROBE:-}" "${1:-}" "${MEMORY_RUNS:-5}" <<'RUN'
 set -euo pipefail
-probe=$1 work=$2 runs=$3 before=$4
+probe=$1 work=$2 runs=$3 before=$4 mode=$5 memory_runs=$6
 declare -A probes=([tessarin]="$probe tessarin" [no-journal]="$probe no-journal" [bare]="$probe bare")
 names=(tessarin no-journal bare)
 if [ -n "$before" ]; then probes[before]="$before tessarin"; names=(before tessarin no-journal bare); fi
 kib() { awk -v k="$1" '$1 == k":" { print $2 }' "/proc/$2/status"; }
 
+if [ "$mode" != --memory ]; then
 echo "== 1. Process start to the first painted window ($runs runs each, medians)"
 commands=()
 for name in "${names[@]}"; do commands+=("${probes[$name]} $work"); done
@@ -102,23 +105,27 @@ for name in names:
           f" ({c / bare_cpu:.2f} x bare, of it system {s * 1000:.1f} ms)")
 PY
 
-echo "== 2. Resident memory at the start screen (5 runs each, medians, KiB)"
-for name in "${names[@]}"; do
-  for _ in 1 2 3 4 5; do ${probes[$name]} --memory "$work" 2>/dev/null; done > "$work/$name.mem"
+fi
+
+echo "== 2. Resident memory at the start screen ($memory_runs runs each, in turn, medians and spread, KiB)"
+for _ in $(seq 1 "$memory_runs"); do
+  for name in "${names[@]}"; do ${probes[$name]} --memory "$work" 2>/dev/null >> "$work/$name.mem"; done
 done
 python3 - "$work" "${names[@]}" <<'PY'
 import statistics, sys
+def values(name, key):
+    return [int(l.split()[2]) for l in open(f"{sys.argv[1]}/{name}.mem") if l.split()[1] == key + ":"]
 def med(name, key):
-    vals = [int(l.split()[2]) for l in open(f"{sys.argv[1]}/{name}.mem") if l.split()[1] == key + ":"]
-    return statistics.median(vals)
+    return statistics.median(values(name, key))
 for key in ["VmRSS", "RssAnon", "RssFile", "RssShmem"]:
-    parts = [f"{name} {med(name, key):.0f}" for name in sys.argv[2:]]
+    parts = [f"{name} {med(name, key):.0f} ({min(values(name, key))}-{max(values(name, key))})" for name in sys.argv[2:]]
     ratios = [f"{name} {med(name, key) / med('bare', key):.2f} x bare" for name in sys.argv[2:] if name != "bare"]
     if key == "VmRSS" and "no-journal" in sys.argv[2:]:
         ratios.append(f"with the journal / without {med('tessarin', key) / med('no-journal', key):.3f}")
     print(f"{key}: " + ", ".join(parts) + ("; " + ", ".join(ratios) if key == "VmRSS" else ""))
 PY
 
+[ "$mode" != --memory ] || exit 0
 echo "== 3. Peak during a stage (the program itself; type 1, 8 digits, 3 s countdown)"
 "$work/tessarin" 2>/dev/null & pid=$!
 xdotool search --sync --onlyvisible --name Tessarin >/dev/null

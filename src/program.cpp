@@ -42,6 +42,8 @@ Program::Program(ProgramFiles files, std::unique_ptr<TimeSource>&& owned, TimeSo
       start_(std::make_unique<StartWindow>(std::move(files.settingsFolder))),
       stage_(std::make_unique<StageScreen>(*start_, stageDoc_, time_)) {
   StartWindow* start = start_.get();
+  // The journal opens while the countdown runs, unless it was asked for already.
+  if (keeper_) QObject::connect(start, &StartWindow::stageRequested, keeper_.get(), &JournalKeeper::openInBackground);
   QObject::connect(start, &StartWindow::stageRequested, stage_.get(), &StageScreen::open);
   QObject::connect(stage_.get(), &StageScreen::backToStart, start, &StartWindow::returnToStart);
   QObject::connect(stage_.get(), &StageScreen::finished, start, [this] { showResults(); });
@@ -58,7 +60,8 @@ Program::~Program() {
 bool Program::start() {
   createStageDocument(stageDoc_);
   if (!start_->load()) return false;
-  if (keeper_) keeper_->openAfterFirstPaint(*start_);
+  // The journal is not opened at start-up unless a stage waits to be taken into it.
+  if (keeper_) (void)keeper_->takeWaitingAfterFirstPaint(*start_);
   start_->show();
   start_->activateWindow();
   return true;
@@ -83,6 +86,7 @@ void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow
   const QDate today = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time_.wallClockSeconds())).date();
   // A stage that could not be written before is tried again now; the history's line says how
   // that went.
+  if (keeper_) keeper_->openForHistory();
   HistoryContext context{.journal = keeper_ ? &keeper_->journal() : nullptr,
                          .lastRecord = keeper_ ? keeper_->writeWaiting() : RecordResult{},
                          .journalLine = keeper_ ? QString::fromStdString(keeper_->noticeLine()) : QString(),

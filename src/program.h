@@ -45,7 +45,8 @@ class Program {
   ~Program();
 
   // Start-up and the first showing of the start window. False when the program must end at once
-  // (the screen is too small). The journal opens in the background after the first paint.
+  // (the screen is too small). The journal opens in the background at "START" or "HISTORY", or
+  // after the first paint when a stage waits to be taken into it.
   bool start();
 
   StartWindow& startWindow() { return *start_; }

@@ -258,10 +258,6 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
         <translation>BESTE PUNKTZAHL</translation>
     </message>
     <message>
-        <source>BEST TIME, 10 CORRECT</source>
-        <translation>BESTZEIT, 10 RICHTIG</translation>
-    </message>
-    <message>
         <source>AVERAGE OF LAST %1</source>
         <translation>SCHNITT DER LETZTEN %1</translation>
     </message>
@@ -272,6 +268,10 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
     <message>
         <source>STAGES THIS WEEK</source>
         <translation>ETAPPEN DIESE WOCHE</translation>
+    </message>
+    <message>
+        <source>BEST TIME, %1 CORRECT</source>
+        <translation>BESTZEIT, %1 RICHTIG</translation>
     </message>
 </context>
 <context>
@@ -303,15 +303,6 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
         <translation>ZEIT</translation>
     </message>
     <message>
-        <source>AVERAGE OF LAST 5</source>
-        <translation>SCHNITT DER LETZTEN 5</translation>
-    </message>
-    <message>
-        <source>AVG. 5</source>
-        <comment>short legend</comment>
-        <translation>SCHN. 5</translation>
-    </message>
-    <message>
         <source>PERSONAL BEST</source>
         <translation>BESTLEISTUNG</translation>
     </message>
@@ -319,6 +310,15 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
         <source>BEST</source>
         <comment>short legend</comment>
         <translation>REKORD</translation>
+    </message>
+    <message>
+        <source>AVERAGE OF LAST %1</source>
+        <translation>SCHNITT DER LETZTEN %1</translation>
+    </message>
+    <message>
+        <source>AVG. %1</source>
+        <comment>short legend</comment>
+        <translation>SCHN. %1</translation>
     </message>
 </context>
 <context>

@@ -258,10 +258,6 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
         <translation>EN İYİ PUAN</translation>
     </message>
     <message>
-        <source>BEST TIME, 10 CORRECT</source>
-        <translation>EN İYİ SÜRE, 10 DOĞRU</translation>
-    </message>
-    <message>
         <source>AVERAGE OF LAST %1</source>
         <translation>SON %1 ORTALAMASI</translation>
     </message>
@@ -272,6 +268,10 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
     <message>
         <source>STAGES THIS WEEK</source>
         <translation>BU HAFTAKİ ETAPLAR</translation>
+    </message>
+    <message>
+        <source>BEST TIME, %1 CORRECT</source>
+        <translation>EN İYİ SÜRE, %1 DOĞRU</translation>
     </message>
 </context>
 <context>
@@ -303,15 +303,6 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
         <translation>SÜRE</translation>
     </message>
     <message>
-        <source>AVERAGE OF LAST 5</source>
-        <translation>SON 5 ORTALAMASI</translation>
-    </message>
-    <message>
-        <source>AVG. 5</source>
-        <comment>short legend</comment>
-        <translation>ORT. 5</translation>
-    </message>
-    <message>
         <source>PERSONAL BEST</source>
         <translation>KİŞİSEL REKOR</translation>
     </message>
@@ -319,6 +310,15 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
         <source>BEST</source>
         <comment>short legend</comment>
         <translation>REKOR</translation>
+    </message>
+    <message>
+        <source>AVERAGE OF LAST %1</source>
+        <translation>SON %1 ORTALAMASI</translation>
+    </message>
+    <message>
+        <source>AVG. %1</source>
+        <comment>short legend</comment>
+        <translation>ORT. %1</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 #pragma once
 // The facts of the drill that every part of the program shares: the question types with their
 // list texts and digit counts, the typing directions, ten questions a stage, the stage time of
-// each type, the concentration times and the defaults of a first run, and the window of the
-// moving average. Plain C++, no Qt and no other library: every layer may include it.
+// each type, the concentration times and the defaults of a first run, and the windows of the
+// history's averages. Plain C++, no Qt and no other library: every layer may include it.
 
 #include <array>
 #include <cstddef>
@@ -73,5 +73,7 @@ inline constexpr std::string_view kDefaultConcentrationTimeText = "60";
 
 // The history's moving average (and its "average of last 5") takes the scores of this many stages.
 inline constexpr std::size_t kAverageWindow = 5;
+// The history's longer average ("average of last 12") takes the scores of this many stages.
+inline constexpr std::size_t kLongAverageWindow = 12;
 
 }  // namespace tessarin

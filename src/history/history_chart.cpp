@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "design/colours.h"
+#include "facts/drill_facts.h"
 #include "history/history_text.h"
 #include "platform/fonts.h"
 #include "platform/text_places.h"
@@ -195,7 +196,8 @@ void HistoryChart::paintLegend(QPainter& p, const QRectF& plot) const {
   };
   const Entry entries[] = {{tr("SCORE"), tr("SCORE", "short legend"), QColor(kScoreColour)},
                            {tr("USED TIME (SEC.)"), tr("TIME", "short legend"), QColor(kTimeColour)},
-                           {tr("AVERAGE OF LAST 5"), tr("AVG. 5", "short legend"), QColor(kAverageColour)},
+                           {tr("AVERAGE OF LAST %1").arg(kAverageWindow),
+                            tr("AVG. %1", "short legend").arg(kAverageWindow), QColor(kAverageColour)},
                            {tr("PERSONAL BEST"), tr("BEST", "short legend"), QColor(kBestColour)}};
   const auto legendWidth = [&](const QFont& f, bool longWords) {
     const QFontMetrics m(f);

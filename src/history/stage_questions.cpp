@@ -15,8 +15,8 @@ namespace tessarin {
 
 namespace {
 // The bottom row of each block (rows 9 and 19) carries the times.
-int timeRow(int n) { return 10 * ((n - 1) / 5) + 9; }
-int textColumn(int n) { return 4 * ((n - 1) % 5) + 2; }
+int timeRow(int n) { return questionBlockRow(n) + 9; }
+int textColumn(int n) { return questionBlockColumn(n) + 2; }
 }  // namespace
 
 QString questionTimeText(std::optional<double> timeTaken, bool slowest, NumberFormat format) {

@@ -17,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "facts/drill_facts.h"
 #include "facts/user_text.h"
 #include "journal/journal_schema.h"
 #include "journal/stage_checks.h"
@@ -98,7 +99,7 @@ std::optional<StageSummary> readSummary(const SqliteStatement& row, bool withAns
   const std::optional<std::int64_t> id = row.integerIf(0);
   const std::optional<std::int64_t> utc = row.integerIf(1);
   const std::optional<int> offset = smallInteger(row, 2, -86400, 86400);
-  const std::optional<int> type = smallInteger(row, 3, 0, 8);
+  const std::optional<int> type = smallInteger(row, 3, 0, kQuestionTypeCount - 1);
   const std::optional<int> direction = smallInteger(row, 4, 0, 1);
   const std::optional<int> clock = smallInteger(row, 5, 0, 1);
   const std::optional<int> concentration = smallInteger(row, 6, 0, kLongestConcentrationTime);
@@ -236,7 +237,7 @@ void Journal::connect() {
   connection_.open(file_);
   connection_.setBusyTimeout(options_.busyTimeoutMilliseconds);
   limitCall();
-  if (options_.checkWholeFile && !wholeFileChecked_) {
+  if (options_.checkWholeFile && !wholeFileChecked_ && !checkLeft_) {
     wholeFileChecked_ = true;
     const std::string check = connection_.textOf("PRAGMA quick_check(1)");
     if (check != "ok") throw SqliteFailure{SQLITE_CORRUPT, 0, "quick_check: " + check};
@@ -441,6 +442,14 @@ JournalStatus Journal::open() noexcept {
   status.asideReason = moved.asideReason;
   status.salvaged = moved.salvaged;
   return status;
+}
+
+JournalStatus Journal::checkWholeFile() noexcept {
+  if (checkLeft_) {
+    checkLeft_ = false;
+    disconnect();
+  }
+  return open();
 }
 
 void Journal::takePendingFiles() {

@@ -86,8 +86,14 @@ class Journal {
   // Stops what the journal is doing on another thread (a whole-file check) as soon as it can;
   // the call stopped reports TooSlow. Safe from any thread; later calls run normally.
   void interrupt() { connection_.stop(); }
-  // The next open does not check the whole file (a caller that must not wait for it).
-  void skipWholeFileCheck() { wholeFileChecked_ = true; }
+  // The next open leaves the whole-file check for later (a caller that must not wait for it).
+  void skipWholeFileCheck() { checkLeft_ = true; }
+  // Whether an open left the whole-file check for later.
+  bool wholeFileCheckLeft() const { return checkLeft_; }
+  // Runs the whole-file check an open left for later, by opening the journal afresh with it: a
+  // file that fails it is moved aside as at an open. Stages waiting stay waiting. open() when
+  // no check was left.
+  JournalStatus checkWholeFile() noexcept;
   // Lets calls run again after interrupt(), on the journal's own thread once the stopped call ended.
   void allowAgain() { connection_.allow(); }
 
@@ -154,6 +160,7 @@ class Journal {
   PendingStages pendingFiles_;
   bool writable_ = false;
   bool wholeFileChecked_ = false;
+  bool checkLeft_ = false;
   bool stageHanded_ = false;
   JournalStatus openStatus_;
   JournalStatus movedInThisRun_;  // the last move aside, told on the screens for the whole run

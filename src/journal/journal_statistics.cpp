@@ -81,7 +81,7 @@ HistoryFigures historyFigures(std::span<const StageSummary> stages, LocalDate to
     figures.answersGiven += stage.answersGiven;
   }
   figures.averageOfLast5 = averageOfLast(stages, kAverageWindow);
-  figures.averageOfLast12 = averageOfLast(stages, 12);
+  figures.averageOfLast12 = averageOfLast(stages, kLongAverageWindow);
   if (figures.answersGiven > 0) {
     figures.accuracy = static_cast<double>(figures.answersRight) / static_cast<double>(figures.answersGiven);
   }

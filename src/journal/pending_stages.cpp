@@ -194,7 +194,7 @@ std::vector<PendingStage> PendingStages::load() const {
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
       const std::string name = entry->path().filename().string();
-      if (!name.starts_with(prefix_) || !name.ends_with(kSuffix)) continue;
+      if (!isStageFileName(name)) continue;
       std::error_code ignored;
       if (!entry->is_regular_file(ignored) || entry->file_size(ignored) > kLargestFile) continue;
       std::ifstream in(entry->path(), std::ios::binary);
@@ -216,6 +216,21 @@ std::vector<PendingStage> PendingStages::load() const {
                            [](const PendingStage& a, const PendingStage& b) { return a.key == b.key; }),
                stages.end());
   return stages;
+}
+
+bool PendingStages::anyWaiting() const {
+  for (const std::filesystem::path& folder : folders_) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+      if (isStageFileName(entry->path().filename().string())) return true;
+    }
+  }
+  return false;
+}
+
+bool PendingStages::isStageFileName(const std::string& name) const {
+  return name.starts_with(prefix_) && name.ends_with(kSuffix);
 }
 
 void PendingStages::remove(const PendingStage& pending) const {

@@ -38,6 +38,9 @@ class PendingStages {
   // Every stage waiting in a file, oldest recorded first. A file that cannot be read back as a
   // whole, valid stage is left where it is and not listed.
   std::vector<PendingStage> load() const;
+  // Whether any file by a waiting stage's name is there: the folders' names only, no file read
+  // (the start-up's question whether the journal has anything to take in).
+  bool anyWaiting() const;
   // Removes a stage's file (in every folder) once the journal holds it.
   void remove(const PendingStage& pending) const;
 
@@ -46,6 +49,8 @@ class PendingStages {
   static std::optional<PendingStage> decode(const std::string& text);
 
  private:
+  bool isStageFileName(const std::string& name) const;
+
   std::vector<std::filesystem::path> folders_;
   std::string prefix_;  // "<journal stem>.pending-"
 };

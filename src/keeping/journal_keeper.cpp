@@ -33,10 +33,11 @@ JournalKeeper::~JournalKeeper() {
   if (!waiting_.empty() || journal_.pendingStages() > 0) keepWaiting();
 }
 
-void JournalKeeper::openAfterFirstPaint(QWidget& window) {
-  if (openRequested_) return;
+bool JournalKeeper::takeWaitingAfterFirstPaint(QWidget& window) {
+  if (openRequested_ || !pendingFiles_.anyWaiting()) return false;
   watched_ = &window;
   window.installEventFilter(this);
+  return true;
 }
 
 bool JournalKeeper::eventFilter(QObject* watched, QEvent* event) {
@@ -50,11 +51,26 @@ bool JournalKeeper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void JournalKeeper::openInBackground() {
+  if (opening_.valid()) return;
+  if (!openRequested_) {
+    openRequested_ = true;
+    runInBackground(false);
+  } else if (journal_.wholeFileCheckLeft()) {
+    runInBackground(true);
+  }
+}
+
+void JournalKeeper::openForHistory() {
   if (openRequested_) return;
   openRequested_ = true;
+  journal_.skipWholeFileCheck();
+  runInBackground(false);
+}
+
+void JournalKeeper::runInBackground(bool check) {
   Journal* journal = &journal_;
-  opening_ = std::async(std::launch::async, [this, journal] {
-    JournalStatus status = journal->open();
+  opening_ = std::async(std::launch::async, [this, journal, check] {
+    JournalStatus status = check ? journal->checkWholeFile() : journal->open();
     // Back on the user-interface thread: take the journal over and write what waits. This thread
     // may not have handed its result over yet when that runs; it is about to.
     QMetaObject::invokeMethod(
@@ -91,8 +107,8 @@ void JournalKeeper::keepWaiting() {
 
 JournalKeeper::Kept JournalKeeper::keep(const StageRecord& stage) {
   if (!openRequested_) {
-    // A stage before the open in the background: the journal opens here, without the whole-file
-    // check, which never runs on this thread.
+    // A stage before any open: the journal opens here, leaving the whole-file check, which never
+    // runs on this thread, for later.
     openRequested_ = true;
     journal_.skipWholeFileCheck();
   }

@@ -13,12 +13,16 @@ class QWidget;
 
 namespace tessarin {
 
-// The program's training journal on the user-interface side. It opens the journal on a thread of
-// its own shortly after the start window has painted for the first time (or at the first stage kept,
-// whichever comes first), so that neither start-up nor a window waits for the file. After that
-// the journal belongs to the user-interface thread: every call here runs there, and none makes a
-// window wait longer than the journal's busy timeout for an open still under way (journal()
-// excepted, which the history screen calls and which waits for it).
+// The program's training journal on the user-interface side. Nothing opens the journal at start-up
+// unless a stage waits in its pending file from an earlier run: then it opens on a thread of its
+// own shortly after the start window has painted for the first time and takes the stage in.
+// Otherwise it opens there when the user asks for a stage ("START": the countdown gives it time)
+// or for the history, whichever comes first, so that a start that keeps nothing never reads the
+// file. The whole-file check runs on that thread only, never on the user-interface thread: an
+// open for the history leaves it for the next "START", as does a stage kept before any open.
+// After an open the journal belongs to the user-interface thread: every call here runs there, and
+// none makes a window wait longer than the journal's busy timeout for an open still under way
+// (journal() excepted, which the history screen calls and which waits for it).
 //
 // A journal that cannot be opened, is locked, read-only or full never stops anything: keep()
 // reports why the stage was not kept, and the journal holds the stage in memory for the next try.
@@ -35,10 +39,16 @@ class JournalKeeper : public QObject {
 
   const std::filesystem::path& file() const { return file_; }
 
-  // Opens the journal in the background a tenth of a second after `window`'s first paint.
-  void openAfterFirstPaint(QWidget& window);
-  // Starts opening the journal on a thread of its own unless it was opened or asked for already.
+  // When a stage waits in a pending file (a look at the folders' names only), opens the journal
+  // in the background a tenth of a second after `window`'s first paint, which takes it in; true
+  // when one waits.
+  bool takeWaitingAfterFirstPaint(QWidget& window);
+  // For a stage: starts opening the journal on a thread of its own unless it was opened or asked
+  // for already; there runs the whole-file check an earlier open left for later.
   void openInBackground();
+  // For the history, which waits for it: opens the journal on a thread of its own without the
+  // whole-file check (left for the next openInBackground()) unless it was asked for already.
+  void openForHistory();
   // True once an open was asked for (in the background or by keep()).
   bool openRequested() const { return openRequested_; }
   // What the open in the background found; empty (ok) until it is over.
@@ -72,6 +82,8 @@ class JournalKeeper : public QObject {
  private:
   // Waits up to `limit` for the open under way; true when none is under way any more.
   bool settle(std::chrono::milliseconds limit);
+  // Runs the journal's open, or the whole-file check it left for later, on a thread of its own.
+  void runInBackground(bool check);
   void keepWaiting();
 
   std::filesystem::path file_;

@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kSize = 21;
 
-// Question n (1 to 10) fills rows L + 1 to L + 9 and columns N + 1 to N + 3.
-int blockRow(int n) { return 10 * ((n - 1) / 5); }
-int blockColumn(int n) { return 4 * ((n - 1) % 5); }
-
 // Column c: 80 for the labels, 12 for a gap between blocks, 6 for a block's edge and the right
 // margin, the text column of a block 194 (wide) or 168 pixels.
 double columnWidth(int c, bool wide) {
@@ -49,7 +45,7 @@ void shape(CellGrid& g, bool wide, double scale) {
 }
 
 void drawBlock(CellGrid& g, int n) {
-  const int L = blockRow(n), N = blockColumn(n);
+  const int L = questionBlockRow(n), N = questionBlockColumn(n);
   g.setBorder(CellRange(L + 1, N + 1, L + 9, N + 3), CellGrid::Outline, 1, QColor(colours::darkLine));
   g.setBorder(CellRange(L + 1, N, L + 9, N), CellGrid::RightEdge, 1, QColor(colours::lightLine));
   g.setBorder(CellRange(L + 1, N + 4, L + 9, N + 4), CellGrid::LeftEdge, 1, QColor(colours::lightLine));
@@ -65,8 +61,8 @@ void drawBlock(CellGrid& g, int n) {
 }
 
 void showAnswer(CellGrid& g, int n, const QuestionRow& question, const QPixmap& checkMark) {
-  const CellRange cell(blockRow(n) + 8, blockColumn(n) + 2);
-  g.setText(CellRange(blockRow(n) + 6, blockColumn(n) + 2), wholeNumberText(question.quotient));
+  const CellRange cell(questionBlockRow(n) + 8, questionBlockColumn(n) + 2);
+  g.setText(CellRange(questionBlockRow(n) + 6, questionBlockColumn(n) + 2), wholeNumberText(question.quotient));
   if (question.right) {
     g.setText(cell, QStringLiteral(" "));
     g.setPicture(cell, checkMark);
@@ -84,6 +80,9 @@ double naturalWidth(bool wide) {
   return width;
 }
 }  // namespace
+
+int questionBlockRow(int n) { return 10 * ((n - 1) / 5); }
+int questionBlockColumn(int n) { return 4 * ((n - 1) % 5); }
 
 QString questionGridItemName(const CellGrid& g, const CellRange& block, const QVariant& data) {
   const int column = block.left + 1;
@@ -114,15 +113,17 @@ void fillQuestionGrid(CellGrid& g, std::span<const QuestionRow> questions, int w
   const int blocks = std::min(kQuestionsPerStage, static_cast<int>(questions.size()));
   for (int n = 1; n <= blocks; ++n) {
     const QuestionRow& q = questions[static_cast<std::size_t>(n - 1)];
-    const int column = blockColumn(n) + 2;
-    g.setText(CellRange(blockRow(n) + 2, column), QString::fromStdString(q.dividend));
-    g.setText(CellRange(blockRow(n) + 4, column), QString::fromStdString(q.divisor));
+    const int column = questionBlockColumn(n) + 2;
+    g.setText(CellRange(questionBlockRow(n) + 2, column), QString::fromStdString(q.dividend));
+    g.setText(CellRange(questionBlockRow(n) + 4, column), QString::fromStdString(q.divisor));
   }
   const QPixmap checkMark = assetPixmap(assets::checkMark, g.devicePixelRatioF());
   for (int n = 1; n <= blocks; ++n) {
     drawBlock(g, n);
     showAnswer(g, n, questions[static_cast<std::size_t>(n - 1)], checkMark);
-    g.setData(CellRange(blockRow(n) + 1, blockColumn(n) + 1, blockRow(n) + 9, blockColumn(n) + 3), n);
+    g.setData(CellRange(questionBlockRow(n) + 1, questionBlockColumn(n) + 1, questionBlockRow(n) + 9,
+                        questionBlockColumn(n) + 3),
+              n);
   }
   g.accessibleItemName = questionGridItemName;
   const QString question = QCoreApplication::translate("tessarin::QuestionGrid", "QUESTION");

@@ -29,6 +29,12 @@ struct QuestionRow {
 // the grid stands whole in the window.
 void fillQuestionGrid(CellGrid& grid, std::span<const QuestionRow> questions, int windowWidth);
 
+// Where question n (1 to 10) stands in the grid, five blocks a row: it fills rows
+// questionBlockRow(n) + 1 to + 9 (dividend, divisor, quotient and answer on the even ones, row + 9 left
+// for a screen's own line) and columns questionBlockColumn(n) + 1 to + 3 (the texts in + 2).
+int questionBlockRow(int n);
+int questionBlockColumn(int n);
+
 // What a screen reader hears for a question's block: "Question 3: 12345678 ÷ 1234 = 10004,
 // answer 10004", the answer being "correct" where the check mark stands and "none" when blank.
 QString questionGridItemName(const CellGrid& grid, const CellRange& block, const QVariant& data);

@@ -89,7 +89,7 @@ void QuestionList::colourBlock(int n, bool current) {
 
 void QuestionList::markCurrentQuestion() {
   const int n = stage_.model().currentQuestion();
-  if (n == marked_ || n < 1 || n > 10) return;
+  if (n == marked_ || n < 1 || n > kQuestionsPerStage) return;
   if (marked_ != 0) colourBlock(marked_, false);
   colourBlock(n, true);
   marked_ = n;

@@ -37,6 +37,22 @@ home_of() {
   echo "$home"
 }
 
+# wait_stage USER FOLDER: leaves a stage of an earlier run waiting for the journal in FOLDER, as
+# USER's, so that the copy opens its journal at start-up (nothing else does without a click).
+wait_stage() {
+  local user=$1 folder=$2 file
+  file="$folder/journal.pending-1800000000-8000000000000001.stage"
+  mkdir -p "$folder"
+  {
+    echo "tessarin pending stage 1"
+    echo "1800000000-8000000000000001"
+    echo "1800000000 3600 1 1 1 3 150 30 0 0 0"
+    for _ in $(seq 1 10); do echo "x3132 x34 x33 x 0 -"; done
+    echo "end"
+  } >"$file"
+  chown -R "$user:$user" "$folder"
+}
+
 # run_until USER FILE: starts the copy as USER until FILE exists (at most 30 s), then kills it.
 run_until() {
   local user=$1 file=$2 home
@@ -57,6 +73,7 @@ run_until() {
 owners() { stat -c '%n %u' "$shared"/settings.xml "$shared"/journal.sqlite* 2>/dev/null | sed "s|$shared/||"; }
 
 # The first user: both files beside the copy.
+wait_stage "$first" "$shared"
 run_until "$first" "$shared/journal.sqlite"
 [ "$(stat -c %u "$shared/settings.xml")" = "$first" ] || fail "settings.xml is not the first user's"
 before=$(owners)
@@ -67,6 +84,8 @@ home2=$(home_of "$second")
 paths=$(as "$second" "$home2" "$shared/tessarin" --paths)
 [ "$paths" = "settings: $home2/.config/tessarin/settings.xml
 journal: $home2/.local/share/tessarin/journal.sqlite" ] || fail "the second user's places: $paths"
+wait_stage "$second" "$home2/.local/share/tessarin"
+chown -R "$second:$second" "$home2/.local"
 run_until "$second" "$home2/.local/share/tessarin/journal.sqlite"
 [ -f "$home2/.config/tessarin/settings.xml" ] || fail "the second user's settings.xml was not made"
 [ "$(owners)" = "$before" ] || fail "the shared folder changed: $(owners)"

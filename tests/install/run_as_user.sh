@@ -85,10 +85,14 @@ if [ "${1:-}" = "--session" ]; then
   done
   [ "$(stat -c %i "$settings")" != "$inode" ] || fail "START on the second run did not save"
   expect_choices 0 2 1 50
-  stop_program
-  # The journal was opened after the first paint, in the user's data folder.
+  # The journal was opened at START (not at start-up), in the user's data folder.
   journal="$home/.local/share/tessarin/journal.sqlite"
+  for _ in $(seq 1 50); do
+    [ -f "$journal" ] && break
+    sleep 0.2
+  done
   [ -f "$journal" ] || fail "no journal at $journal"
+  stop_program
   exit 0
 fi
 

@@ -190,6 +190,34 @@ TEST(PendingStageFile, ReadsBackWhatItWroteAndNothingHalfWritten) {
   }
 }
 
+// Start-up's look for waiting stages: a file by a waiting stage's name of this journal, in its
+// folder or the spare one, whatever it holds (it is read when the journal opens).
+struct WaitingNameCase {
+  const char* name;
+  const char* file;  // in the journal's folder, or in "spare/"
+  bool waiting;
+};
+
+class PendingStageNames : public testing::TestWithParam<WaitingNameCase> {};
+
+TEST_P(PendingStageNames, StartUpFindsAWaitingStageByItsNameAlone) {
+  const WaitingNameCase& row = GetParam();
+  TemporaryFolder folder;
+  std::filesystem::create_directory(folder.path() / "spare");
+  test::writeFile(folder.path() / row.file, "tessarin pending stage 1\n");
+  EXPECT_EQ(PendingStages(folder.journalFile(), folder.path() / "spare").anyWaiting(), row.waiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PendingStageNames,
+    testing::Values(WaitingNameCase{"NothingButTheJournal", "journal.sqlite", false},
+                    WaitingNameCase{"AStageBesideTheJournal", "journal.pending-1797235380-8000000000000001.stage",
+                                    true},
+                    WaitingNameCase{"AStageInTheSpareFolder", "spare/journal.pending-1-8000000000000001.stage", true},
+                    WaitingNameCase{"AHalfWrittenOne", "journal.pending-1797235380-8000000000000001.stage.tmp", false},
+                    WaitingNameCase{"AnotherJournals", "diary.pending-1797235380-8000000000000001.stage", false}),
+    [](const auto& row) { return row.param.name; });
+
 }  // namespace
 }  // namespace tessarin
 

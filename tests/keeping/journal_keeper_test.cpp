@@ -1,12 +1,14 @@
 // The keeper without windows: the personal best when stages that waited in memory are written
 // together with a later one, an open asked for twice, a stage handed over while the open is still
-// under way.
+// under way, the whole-file check an open for the history leaves for the next stage.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <string>
 #include <thread>
 
 #include "../journal/journal_test_support.h"
@@ -181,6 +183,55 @@ TEST(JournalKeeper, AStageHandedOverWhileTheOpenIsStillUnderWayWaitsForIt) {
   EXPECT_TRUE(keeper.lastRecord().kept);
   EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 1u);
   EXPECT_EQ(keeper.backgroundOpenStatus().movedAside.filename(), "journal.damaged-20261214-090000.sqlite");
+}
+
+// A journal whose header and tables are whole but one page of its questions is not: only the
+// whole-file check finds it before a stage is written.
+void damageTheQuestionsPage(const std::filesystem::path& file) {
+  std::int64_t page = 0;
+  std::int64_t pageSize = 0;
+  {
+    SqliteConnection raw;
+    raw.open(file);
+    page = raw.integerOf("SELECT rootpage FROM sqlite_master WHERE name = 'questions'");
+    pageSize = raw.integerOf("PRAGMA page_size");
+  }
+  ASSERT_GT(page, 1);
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp((page - 1) * pageSize);
+  const std::string garbage(static_cast<std::size_t>(pageSize), '\xEE');
+  out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+TEST(JournalKeeper, AnOpenForTheHistoryLeavesTheWholeFileCheckForTheNextStage) {
+  int argc = 0;
+  QCoreApplication application(argc, nullptr);
+  test::TemporaryFolder folder;
+  {
+    Journal journal(folder.journalFile());
+    ASSERT_TRUE(journal.record(stageScoring(3.0f, 1)).kept);
+  }
+  damageTheQuestionsPage(folder.journalFile());
+
+  JournalKeeper keeper(folder.journalFile(), {.now = [] { return test::decemberDay(0); }});
+  keeper.openForHistory();
+  keeper.openForHistory();  // once
+  EXPECT_TRUE(keeper.openRequested());
+  // The history reads the stages without waiting for a check of the whole file.
+  EXPECT_EQ(keeper.journal().stagesOfType(0).size(), 1u);
+  EXPECT_TRUE(keeper.backgroundOpenStatus().movedAside.empty());
+  EXPECT_TRUE(keeper.journal().wholeFileCheckLeft());
+
+  // A stage asked for: the check runs on the keeper's thread and moves the damaged file aside
+  // before the stage is kept.
+  keeper.openInBackground();
+  EXPECT_FALSE(keeper.journal().wholeFileCheckLeft());
+  EXPECT_EQ(keeper.backgroundOpenStatus().movedAside.filename(), "journal.damaged-20261214-090000.sqlite");
+  EXPECT_EQ(keeper.noticeLine().rfind("A damaged journal was moved aside as journal.damaged-20261214-090000.sqlite", 0),
+            0u)
+      << keeper.noticeLine();
+  EXPECT_TRUE(keeper.keep(stageScoring(5.0f, 2)).record.kept);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "journal.damaged-20261214-090000.sqlite"));
 }
 
 // A stage that waits when the program closes: the close tries once more; what it cannot write

@@ -18,6 +18,7 @@
 
 #include "history/history_window.h"
 #include "journal/journal.h"
+#include "journal/pending_stages.h"
 #include "journal/sqlite_connection.h"
 #include "keeping/journal_keeper.h"
 #include "results/results_window.h"
@@ -91,19 +92,65 @@ class JournalKeepingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void opensInTheBackgroundAfterTheFirstPaint() {
+  // At start-up the journal is opened only to take in a stage that waits in its pending file from
+  // an earlier run; otherwise the file is not touched (nor SQLite's code brought in) until
+  // "START" or "HISTORY".
+  void atStartUpTheJournalOpensOnlyForAWaitingStage_data() {
+    QTest::addColumn<bool>("stageWaits");
+    QTest::newRow("nothing waits") << false;
+    QTest::newRow("a stage of an earlier run waits") << true;
+  }
+
+  void atStartUpTheJournalOpensOnlyForAWaitingStage() {
+    QFETCH(bool, stageWaits);
     StageFixture f;
+    const std::filesystem::path file = f.folder() / "journal.sqlite";
+    const PendingStages pendingFiles(file, {});
+    if (stageWaits) QVERIFY(!pendingFiles.save("1799913600-8000000000000001", earlierStage(1, 4.0f)).empty());
     f.makeProgram();
     JournalKeeper& keeper = *f.program->journalKeeper();
-    QCOMPARE(keeper.file(), f.folder() / "journal.sqlite");
-    QVERIFY(!keeper.openRequested());
+    QCOMPARE(keeper.file(), file);
     QVERIFY(f.program->start());
     QVERIFY(!keeper.openRequested());  // start-up itself does not wait for the file
     QVERIFY(QTest::qWaitForWindowExposed(&f.start(), kWindowWaitMs));
-    QVERIFY(waitFor([&] { return keeper.openRequested(); }));
-    QVERIFY(keeper.journal().isOpen());
+    if (!stageWaits) {
+      QTest::qWait(400);  // well past the tenth of a second after the first paint
+      QVERIFY(!keeper.openRequested());
+      QVERIFY(!std::filesystem::exists(file));
+      // "HISTORY" opens it, on the keeper's thread, and lists nothing.
+      QTest::mouseClick(f.start().settingsPanel()->historyButton(), Qt::LeftButton);
+      QPointer<HistoryWindow> history = f.program->historyWindow();
+      QVERIFY(history);
+      QVERIFY(keeper.openRequested());
+      QVERIFY(keeper.backgroundOpenStatus().ok());
+      QVERIFY(std::filesystem::exists(file));
+      QCOMPARE(history->stageList()->model()->rowCount(), 0);
+      QVERIFY(clickSkinButton(history->btnFinish()));
+      QTRY_VERIFY(history.isNull());
+      return;
+    }
+    // The waiting stage is taken in at once, without a stage or the history asked for.
+    QVERIFY(waitFor([&] { return keeper.openRequested() && pendingFiles.load().empty(); }));
+    const std::vector<StageRecord> kept = keeper.journal().allStages();
+    QCOMPARE(kept.size(), std::size_t(1));
+    QCOMPARE(kept[0].figures.score, 4.0f);
     QVERIFY(keeper.backgroundOpenStatus().ok());
-    QVERIFY(std::filesystem::exists(f.folder() / "journal.sqlite"));
+  }
+
+  // "START" opens the journal on the keeper's thread while the countdown runs, so the stage's
+  // results find it open.
+  void theJournalOpensWhileTheCountdownRuns() {
+    StageFixture f;
+    QVERIFY(f.openStage(0, 1, 0, "3", filesIn(f)));  // the countdown stands still until the test ends it
+    JournalKeeper& keeper = *f.program->journalKeeper();
+    QVERIFY(keeper.openRequested());
+    QVERIFY(waitFor([&] { return std::filesystem::exists(f.folder() / "journal.sqlite"); }));
+    f.endCountdown();
+    f.clock.advance(30.0);
+    QVERIFY(finishByUser(f));
+    QVERIFY(keeper.backgroundOpenStatus().ok());
+    QVERIFY(keeper.lastRecord().kept);
+    QCOMPARE(keeper.journal().allStages().size(), std::size_t(1));
   }
 
   void aStageFinishedByTheUserIsKeptOnce() {
