@@ -36,12 +36,14 @@ Figures figuresOf(std::vector<double> milliseconds) {
 double openOnce(StartWindow& start, Journal& journal, int type) {
   QElapsedTimer timer;
   timer.start();
+  JournalWorker worker(journal);
   HistoryContext context;
-  context.journal = &journal;
+  context.journal = &worker;
   context.questionType = type;
   context.today = {2027, 6, 30};
   HistoryWindow* history = HistoryWindow::open(start, std::move(context), start.screenGeometry());
-  while (!history->windowHandle() || !history->windowHandle()->isExposed()) QCoreApplication::processEvents();
+  while (!history->windowHandle() || !history->windowHandle()->isExposed() || history->reading())
+    QCoreApplication::processEvents();
   history->repaint();  // the whole screen with its children, at once
   const double elapsed = double(timer.nsecsElapsed()) / 1e6;
   history->closeHistory();

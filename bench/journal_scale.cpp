@@ -22,6 +22,7 @@
 #include "journal/journal_csv.h"
 #include "journal/journal_history.h"
 #include "keeping/journal_keeper.h"
+#include "process_memory.h"
 
 namespace {
 
@@ -33,24 +34,14 @@ double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Resident memory now and at its peak since the last resetPeak(), in MB.
-double statusMegabytes(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::strtod(line.c_str() + std::string(field).size(), nullptr) / 1024.0;
-  }
-  return 0.0;
-}
-double residentMegabytes() { return statusMegabytes("VmRSS:"); }
-double peakMegabytes() { return statusMegabytes("VmHWM:"); }
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-void measure(const std::filesystem::path& folder, int stages) {
+void measure(const std::filesystem::path& folder, int stages, bool keepJournals) {
   const std::filesystem::path file = folder / ("journal-" + std::to_string(stages) + ".sqlite");
-  std::filesystem::remove(file);
   const auto made = Clock::now();
-  writeMixedJournal(file, stages);
+  std::error_code missing;
+  if (!keepJournals || !std::filesystem::exists(file, missing)) {
+    std::filesystem::remove(file);
+    writeMixedJournal(file, stages);
+  }
   const double making = millisecondsSince(made);
 
   // The history as the user-interface thread opens it: no whole-file check there.
@@ -71,12 +62,12 @@ void measure(const std::filesystem::path& folder, int stages) {
   }
 
   // Keeping one more stage as the program does (the record and the personal best's query), after
-  // the journal's last stage (the generated one runs to 2052), as a new stage is.
+  // the journal's last stage (a generated million runs to 2309), as a new stage is.
   double keepMs = 0.0;
   {
     JournalKeeper keeper(file, {.checkWholeFile = false});
     std::mt19937 random(99);
-    LocalDateTime when = localDateTime({2060, 1, 1}, 8, 0, 0, 3600);
+    LocalDateTime when = localDateTime({2400, 1, 1}, 8, 0, 0, 3600);
     (void)keeper.keep(generatedStage(random, kCommonType, when));  // opens the journal
     double total = 0.0;
     constexpr int kKeeps = 20;
@@ -95,7 +86,7 @@ void measure(const std::filesystem::path& folder, int stages) {
   {
     Journal journal(file, {.checkWholeFile = false});
     std::mt19937 random(98);
-    LocalDateTime when = localDateTime({2061, 1, 1}, 8, 0, 0, 3600);
+    LocalDateTime when = localDateTime({2401, 1, 1}, 8, 0, 0, 3600);
     (void)journal.open();
     constexpr int kKeeps = 20;
     for (int n = 0; n < kKeeps; ++n) {
@@ -158,15 +149,19 @@ void measure(const std::filesystem::path& folder, int stages) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // TESSARIN_SCALE_FOLDER keeps the generated journals there and takes them again in the next run
+  // (a million stages take long to write); otherwise they are made afresh in a scratch folder.
+  const char* kept = std::getenv("TESSARIN_SCALE_FOLDER");
   std::string pattern = (std::filesystem::temp_directory_path() / "tessarin-journal-scale-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return 1;
-  const std::filesystem::path folder = pattern;
-  if (argc < 2) {
-    measure(folder, 0);
-    measure(folder, 100000);
-  }
-  for (int i = 1; i < argc; ++i) measure(folder, std::atoi(argv[i]));
+  if (kept == nullptr && ::mkdtemp(pattern.data()) == nullptr) return 1;
+  const std::filesystem::path folder = kept != nullptr ? std::filesystem::path(kept) : std::filesystem::path(pattern);
   std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  std::filesystem::create_directories(folder, ignored);
+  if (argc < 2) {
+    measure(folder, 0, kept != nullptr);
+    measure(folder, 100000, kept != nullptr);
+  }
+  for (int i = 1; i < argc; ++i) measure(folder, std::atoi(argv[i]), kept != nullptr);
+  if (kept == nullptr) std::filesystem::remove_all(folder, ignored);
   return 0;
 }

@@ -84,12 +84,16 @@ HistoryWindow* Program::historyWindow() const { return history_.data(); }
 void Program::showHistory(const QRect& geometry, int questionType, ResultsWindow* cameFrom) {
   if (history_) return;
   const QDate today = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time_.wallClockSeconds())).date();
-  // A stage that could not be written before is tried again now; the history's line says how
-  // that went.
+  // The screen shows at once; the journal is read on its own thread, where an open under way ends
+  // first (without its whole-file check, which never delays the user) and a stage that could not be
+  // written before is tried again; the history's line says how that went.
   if (keeper_) keeper_->openForHistory();
-  HistoryContext context{.journal = keeper_ ? &keeper_->journal() : nullptr,
-                         .lastRecord = keeper_ ? keeper_->writeWaiting() : RecordResult{},
-                         .journalLine = keeper_ ? QString::fromStdString(keeper_->noticeLine()) : QString(),
+  HistoryContext context{.journal = keeper_ ? &keeper_->worker() : nullptr,
+                         .beforeReading =
+                             [](Journal& journal) {
+                               if (journal.pendingStages() > 0) (void)journal.writeWaiting();
+                               return JournalNotice{journal.lastRecord(), journal.noticeLine()};
+                             },
                          .questionType = questionType,
                          .today = LocalDate{today.year(), today.month(), today.day()},
                          .chooseExportPath = chooseExportPath_};

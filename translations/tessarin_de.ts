@@ -252,6 +252,13 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
     </message>
 </context>
 <context>
+    <name>tessarin::ExportProgress</name>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
     <name>tessarin::FiguresGrid</name>
     <message>
         <source>BEST SCORE</source>
@@ -386,6 +393,22 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
     <message>
         <source>The export could not be written: %1.</source>
         <translation>Der Export konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>Reading the stages...</source>
+        <translation>Die Etappen werden gelesen …</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation>Export nach %1 …</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; no file was written.</source>
+        <translation>Der Export wurde abgebrochen; es wurde keine Datei geschrieben.</translation>
     </message>
 </context>
 <context>

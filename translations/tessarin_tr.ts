@@ -252,6 +252,13 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
     </message>
 </context>
 <context>
+    <name>tessarin::ExportProgress</name>
+    <message>
+        <source>Export</source>
+        <translation>Dışa aktarma</translation>
+    </message>
+</context>
+<context>
     <name>tessarin::FiguresGrid</name>
     <message>
         <source>BEST SCORE</source>
@@ -386,6 +393,22 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
     <message>
         <source>The export could not be written: %1.</source>
         <translation>Dışa aktarılan dosya yazılamadı: %1.</translation>
+    </message>
+    <message>
+        <source>Reading the stages...</source>
+        <translation>Etaplar okunuyor...</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>İPTAL</translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation>%1 dosyasına aktarılıyor...</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; no file was written.</source>
+        <translation>Dışa aktarma iptal edildi; hiçbir dosya yazılmadı.</translation>
     </message>
 </context>
 <context>

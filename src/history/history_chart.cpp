@@ -168,6 +168,10 @@ void HistoryChart::paintSeries(QPainter& p, const ChartScale& s) const {
   const double columns = s.plot().width();
   const std::size_t count = points_.size();
   std::vector<QPointF> scorePoints, timePoints, averagePoints;
+  // Grown once: with a lifetime of stages the growing took a good part of a paint.
+  scorePoints.reserve(count);
+  timePoints.reserve(count);
+  averagePoints.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     scorePoints.push_back(s.scorePoint(i, points_[i].score));
     timePoints.push_back(s.timePoint(i, points_[i].usedTime));

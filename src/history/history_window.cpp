@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QSaveFile>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
 #include "design/colours.h"
 #include "engine/number_format.h"
+#include "history/export_progress.h"
 #include "history/figures_grid.h"
 #include "history/history_chart.h"
 #include "history/history_text.h"
@@ -41,6 +43,10 @@ constexpr int kGap = 20;
 constexpr int kQuestionsTop = kBandTop + kBandHeight + 26;
 constexpr int kQuestionsHeight = 272;
 constexpr int kButtonsTop = kQuestionsTop + kQuestionsHeight + 20;
+constexpr int kProgressTop = kTypeRowTop + 22;
+constexpr int kProgressHeight = 12;
+// How often the export's bar follows the stages written.
+constexpr int kProgressMilliseconds = 100;
 
 QString defaultExportPath(QWidget& parent) {
   return QFileDialog::getSaveFileName(&parent, HistoryWindow::tr("EXPORT"), QStringLiteral("tessarin-journal.csv"),
@@ -67,8 +73,15 @@ QLabel* makeLabel(QWidget* parent, const QString& text, double points) {
 }
 }  // namespace
 
+// What the export on the journal's thread and the screen share.
+struct HistoryWindow::ExportRun {
+  std::atomic<bool> cancelled{false};
+  std::atomic<std::size_t> written{0};
+  std::atomic<std::size_t> all{0};
+};
+
 HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
-    : SkinnedScreen(&owner), context_(std::move(context)) {
+    : SkinnedScreen(&owner), context_(std::move(context)), wantedRead_(std::make_shared<std::atomic<unsigned>>(0)) {
   if (!context_.chooseExportPath) context_.chooseExportPath = defaultExportPath;
   lbType_ = makeLabel(this, tr("QUESTION TYPE :"), 12);
   lbType_->adjustSize();
@@ -121,6 +134,13 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
     button->setKeyboardReachable(true);
   }
   connect(btnExport_, &SkinButton::clicked, this, &HistoryWindow::exportJournal);
+  progress_ = new ExportProgress(this);
+  progress_->hide();
+  progressTimer_ = new QTimer(this);
+  progressTimer_->setInterval(kProgressMilliseconds);
+  connect(progressTimer_, &QTimer::timeout, this, [this] {
+    if (exportRun_) progress_->setProgress(exportRun_->written.load(), exportRun_->all.load());
+  });
   connect(btnFinish_, &SkinButton::clicked, this, &HistoryWindow::closeHistory);
 
   // Tab goes as the screen reads: type, stages, the stage's questions, EXPORT, FINISH.
@@ -133,6 +153,15 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   // else the line about the last stage.
   recordLine_ = !context_.journalLine.isEmpty() ? context_.journalLine
                                                 : QString::fromStdString(lastStageLine(context_.lastRecord.status));
+  if (context_.journal && context_.beforeReading) {
+    readJournal([this, before = context_.beforeReading](Journal& journal) -> std::function<void()> {
+      const JournalNotice notice = before(journal);
+      return [this, notice] {
+        recordLine_ =
+            QString::fromStdString(!notice.line.empty() ? notice.line : lastStageLine(notice.lastRecord.status));
+      };
+    });
+  }
 
   const int type = context_.questionType >= 0 && context_.questionType < cmbType_->count() ? context_.questionType : 0;
   cmbType_->setCurrentIndex(type);
@@ -142,7 +171,10 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
           [this](const QModelIndex& current) { showStage(current.isValid() ? current.row() : -1); });
 }
 
-HistoryWindow::~HistoryWindow() = default;
+HistoryWindow::~HistoryWindow() {
+  // Nothing read for the screen may outlive it.
+  if (context_.journal) context_.journal->cancel(this);
+}
 
 HistoryWindow* HistoryWindow::open(QWidget& owner, HistoryContext context, const QRect& geometry) {
   auto* history = new HistoryWindow(owner, std::move(context));
@@ -154,9 +186,43 @@ HistoryWindow* HistoryWindow::open(QWidget& owner, HistoryContext context, const
   return history;
 }
 
+void HistoryWindow::readJournal(std::function<std::function<void()>(Journal&)> read) {
+  ++readsUnderWay_;
+  context_.journal->post(
+      [this, read = std::move(read)](Journal& journal) {
+        std::function<void()> show = read(journal);
+        QMetaObject::invokeMethod(
+            this,
+            [this, show = std::move(show)] {
+              --readsUnderWay_;
+              if (show && isLoaded()) show();
+            },
+            Qt::QueuedConnection);
+      },
+      this);
+}
+
 void HistoryWindow::showType(int questionType) {
-  HistoryView view;
-  if (context_.journal) view = loadHistory(*context_.journal, questionType, context_.today);
+  if (!context_.journal) {
+    showView({});
+    return;
+  }
+  // Until the stages are there, the lists stay empty and the line says they are being read.
+  const unsigned number = ++*wantedRead_;
+  exportOutcome_.clear();
+  showView({});
+  showMessage(tr("Reading the stages..."));
+  readJournal([this, number, questionType, wanted = wantedRead_,
+               today = context_.today](Journal& journal) -> std::function<void()> {
+    if (wanted->load() != number) return {};  // another type was chosen meanwhile
+    auto view = std::make_shared<HistoryView>(loadHistory(journal, questionType, today));
+    return [this, number, view] {
+      if (wantedRead_->load() == number) showView(std::move(*view));
+    };
+  });
+}
+
+void HistoryWindow::showView(HistoryView view) {
   const NumberFormat format = userNumberFormat();
   fillFiguresGrid(*gFigures_, view.figures, format);
   chart_->setHistory(std::move(view.chart), format);
@@ -174,6 +240,8 @@ void HistoryWindow::showType(int questionType) {
   QString line = recordLine_;
   if (line.isEmpty() && !view.status.ok())
     line = tr("The journal could not be read: %1.").arg(QString::fromStdString(problemText(view.status.problem)));
+  // What became of an export that ended since this type was asked for stays in the line.
+  if (!exportOutcome_.isEmpty()) line = exportOutcome_;
   if (view.unreadable > 0) {
     if (!line.isEmpty()) line += QLatin1Char(' ');
     line += view.unreadable == 1 ? tr("1 stage could not be read and is left out.")
@@ -193,9 +261,22 @@ void HistoryWindow::showStage(int row) {
   const std::int64_t id =
       row >= 0 && row < static_cast<int>(stages.size()) ? stages[static_cast<std::size_t>(row)].id : 0;
   if (id != 0 && id == shownStage_) return;  // choosing a row and making it current both land here
-  std::optional<StageRecord> stage;
-  if (id != 0 && context_.journal) stage = context_.journal->stage(id);
-  shownStage_ = stage ? id : 0;
+  shownStage_ = id;
+  if (id == 0 || !context_.journal) {
+    showQuestions(std::nullopt);
+    return;
+  }
+  readJournal([this, id](Journal& journal) -> std::function<void()> {
+    auto stage = std::make_shared<std::optional<StageRecord>>(journal.stage(id));
+    return [this, id, stage] {
+      if (shownStage_ != id) return;  // another stage was chosen meanwhile
+      if (!*stage) shownStage_ = 0;   // tried again when chosen again
+      showQuestions(*stage);
+    };
+  });
+}
+
+void HistoryWindow::showQuestions(const std::optional<StageRecord>& stage) {
   if (stage) {
     fillStageQuestions(*gStage_, *stage, parentWidget()->width(), userNumberFormat());
     gStage_->setFocusPolicy(Qt::TabFocus);  // the results' filling leaves it out of the keyboard's way
@@ -230,48 +311,97 @@ void HistoryWindow::paintScreen() {
   drawControlFrame(*this, *gFigures_);
   drawControlFrame(*this, *stageList_);
   drawControlFrame(*this, *chart_);
+  progress_->setGeometry(lbLastStage_->x(), kProgressTop, w - kMargin - lbLastStage_->x(), kProgressHeight);
   if (gStage_->isVisibleTo(this)) drawControlFrame(*this, *gStage_);
+  if (progress_->isVisibleTo(this)) drawControlFrame(*this, *progress_);
 }
 
 void HistoryWindow::exportJournal() {
   if (!context_.journal) return;
-  const QString path = context_.chooseExportPath(*this);
-  if (path.isEmpty()) return;
-  // A stage at a time: the memory an export needs does not grow with the journal.
-  QSaveFile file(path);
-  std::size_t number = 0;
-  bool written = file.open(QIODevice::WriteOnly);
-  const std::string_view header = journalCsvHeader();
-  written =
-      written && file.write(header.data(), static_cast<qint64>(header.size())) == static_cast<qint64>(header.size());
-  const std::size_t count =
-      !written ? 0 : context_.journal->forEachStage([&](const StageRecord& stage, const QuestionsPresent& present) {
-        const std::string rows = journalCsvRows(++number, stage, present);
-        written = file.write(rows.data(), static_cast<qint64>(rows.size())) == static_cast<qint64>(rows.size());
-        return written;
-      });
-  if (!context_.journal->readStatus().ok()) {
-    file.cancelWriting();
-    showMessage(tr("The journal could not be read: %1.")
-                    .arg(QString::fromStdString(problemText(context_.journal->readStatus().problem))));
+  if (exportRun_) {
+    cancelExport();
     return;
   }
-  written = written && file.commit();
-  QString exported =
-      count == 1 ? tr("1 stage exported to %1.").arg(path) : tr("%1 stages exported to %2.").arg(count).arg(path);
-  if (const std::size_t left = context_.journal->unreadableStages(); left > 0)
-    exported += QLatin1Char(' ') + tr("%1 could not be read and are left out.").arg(left);
-  showMessage(written ? exported : tr("The export could not be written: %1.").arg(file.errorString()));
+  const QString path = context_.chooseExportPath(*this);
+  if (path.isEmpty()) return;
+  auto run = std::make_shared<ExportRun>();
+  exportRun_ = run;
+  btnExport_->setCaption(tr("CANCEL"));
+  btnExport_->paintNormalLook();
+  progress_->setProgress(0, 0);
+  progress_->show();
+  progressTimer_->start();
+  showMessage(tr("Exporting to %1...").arg(path));
+  paintScreen();  // the bar's frame
+  readJournal([this, run, path, after = context_.afterExportedStage](Journal& journal) -> std::function<void()> {
+    run->all = journal.stageCount();
+    // A stage at a time: the memory an export needs does not grow with the journal. Nothing shows
+    // at the path before the last stage is written; a stopped export drops what it wrote.
+    QSaveFile file(path);
+    std::size_t number = 0;
+    bool written = file.open(QIODevice::WriteOnly);
+    const std::string_view header = journalCsvHeader();
+    written =
+        written && file.write(header.data(), static_cast<qint64>(header.size())) == static_cast<qint64>(header.size());
+    const std::size_t count =
+        !written ? 0 : journal.forEachStage([&](const StageRecord& stage, const QuestionsPresent& present) {
+          if (run->cancelled.load()) return false;
+          const std::string rows = journalCsvRows(++number, stage, present);
+          written = file.write(rows.data(), static_cast<qint64>(rows.size())) == static_cast<qint64>(rows.size());
+          run->written = number;
+          if (after) after(number);
+          return written;
+        });
+    QString outcome;
+    if (run->cancelled.load()) {
+      file.cancelWriting();
+      outcome = tr("The export was cancelled; no file was written.");
+    } else if (!journal.readStatus().ok()) {
+      file.cancelWriting();
+      outcome = tr("The journal could not be read: %1.")
+                    .arg(QString::fromStdString(problemText(journal.readStatus().problem)));
+    } else if (written && file.commit()) {
+      outcome =
+          count == 1 ? tr("1 stage exported to %1.").arg(path) : tr("%1 stages exported to %2.").arg(count).arg(path);
+      if (const std::size_t left = journal.unreadableStages(); left > 0)
+        outcome += QLatin1Char(' ') + tr("%1 could not be read and are left out.").arg(left);
+    } else {
+      outcome = tr("The export could not be written: %1.").arg(file.errorString());
+    }
+    return [this, outcome] { endExport(outcome); };
+  });
+}
+
+void HistoryWindow::cancelExport() {
+  if (exportRun_) exportRun_->cancelled = true;
+}
+
+void HistoryWindow::endExport(const QString& outcome) {
+  exportRun_.reset();
+  progressTimer_->stop();
+  progress_->hide();
+  btnExport_->setCaption(tr("EXPORT"));
+  btnExport_->paintNormalLook();
+  exportOutcome_ = outcome;
+  showMessage(outcome);
+  paintScreen();
 }
 
 void HistoryWindow::closeHistory() {
+  // What is read for the screen stops now, an export with its file.
+  cancelExport();
+  if (context_.journal) context_.journal->cancel(this);
   emit closed();
   unload();
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    closeHistory();
+    if (exportRun_) {
+      cancelExport();
+    } else {
+      closeHistory();
+    }
     return;
   }
   SkinnedScreen::keyPressEvent(event);

@@ -2,37 +2,58 @@
 
 #include <QRect>
 #include <QString>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "journal/journal.h"
+#include "journal/journal_history.h"
+#include "journal/journal_worker.h"
 #include "journal/local_time.h"
 #include "skin/skinned_screen.h"
 
 class QComboBox;
 class QLabel;
+class QTimer;
 class QTreeView;
 
 namespace tessarin {
 
 class CellGrid;
+class ExportProgress;
 class HistoryChart;
 class SkinButton;
 class StageListModel;
 
+// What the journal's keeper says before the history reads the journal.
+struct JournalNotice {
+  RecordResult lastRecord = {};
+  std::string line;
+};
+
 // What the history screen is opened with.
 struct HistoryContext {
-  Journal* journal = nullptr;
+  // Where the journal is read: every read runs on the worker's thread, never on the screen's.
+  JournalWorker* journal = nullptr;
   // What became of the last stage handed to the journal (after the stages waiting in memory were
   // tried once more): a stage that was not kept gets one line.
-  RecordResult lastRecord;
+  RecordResult lastRecord = {};
   // The line about the journal as its keeper tells it (a file moved aside at the start, a journal
   // only read); when not empty it stands instead of the line made from lastRecord.
   QString journalLine = {};
+  // Runs on the journal's thread before the first read (the keeper's last try at the stages that
+  // wait); what it returns stands instead of lastRecord and journalLine.
+  std::function<JournalNotice(Journal&)> beforeReading = {};
   int questionType = 0;  // shown first
   LocalDate today;       // for the stages this week
   // Asks where the export goes; an empty answer cancels it. Unset: the standard file dialog.
   std::function<QString(QWidget& parent)> chooseExportPath;
+  // Called on the journal's thread after each stage the export has written, with their number
+  // (tests hold the export there).
+  std::function<void(std::size_t written)> afterExportedStage = {};
 };
 
 // The history screen, in the results screen's skin: over the start window, 25 pixels lower, owned
@@ -42,6 +63,12 @@ struct HistoryContext {
 // writes the whole journal as CSV to a file the user chooses; FINISH (or Escape) closes the screen.
 // Everything is reachable with Tab and works with the keyboard: arrows in the lists, Space or
 // Enter on the buttons.
+//
+// The journal is read on its own thread, so the screen shows at once and keeps answering however
+// many stages there are: while a type's stages are read, the line says so and the lists stay
+// empty; they fill in when the stages are there. While the export runs, a bar shows how far it has
+// come, and EXPORT reads CANCEL: a click on it or Escape stops the export and leaves no file
+// behind. FINISH (or a close) stops whatever is read for the screen at once.
 class HistoryWindow : public SkinnedScreen {
   Q_OBJECT
  public:
@@ -57,8 +84,14 @@ class HistoryWindow : public SkinnedScreen {
   void showType(int questionType);
   // Shows the questions of the stage in the given row of the list (0 is the newest).
   void showStage(int row);
-  // Asks for a file and writes the journal's CSV into it.
+  // Asks for a file and writes the journal's CSV into it, on the journal's thread; while an export
+  // runs, cancels it.
   void exportJournal();
+  // Stops the export under way; the file it was writing is dropped.
+  void cancelExport();
+  // Whether the journal is being read for the screen (a type's stages, a stage's questions).
+  bool reading() const { return readsUnderWay_ > 0; }
+  bool exporting() const { return exportRun_ != nullptr; }
   // FINISH: closed(), then this screen unloads.
   void closeHistory();
 
@@ -71,6 +104,7 @@ class HistoryWindow : public SkinnedScreen {
   QLabel* lastStageLabel() const { return lbLastStage_; }
   SkinButton* btnExport() const { return btnExport_; }
   SkinButton* btnFinish() const { return btnFinish_; }
+  ExportProgress* exportProgress() const { return progress_; }
 
  signals:
   // FINISH: the screen it came from is to come back.
@@ -82,9 +116,22 @@ class HistoryWindow : public SkinnedScreen {
   void closeRequested() override { closeHistory(); }
 
  private:
+  struct ExportRun;
+
   void showMessage(const QString& line);
+  // Runs `read` with the journal on its thread; the function it returns then runs here, unless the
+  // screen has closed meanwhile.
+  void readJournal(std::function<std::function<void()>(Journal&)> read);
+  void showView(HistoryView view);
+  void showQuestions(const std::optional<StageRecord>& stage);
+  void endExport(const QString& outcome);
 
   HistoryContext context_;
+  int readsUnderWay_ = 0;
+  // The number of the type's read the screen waits for; a read for a type no longer wanted stops.
+  std::shared_ptr<std::atomic<unsigned>> wantedRead_;
+  std::shared_ptr<ExportRun> exportRun_;
+  QString exportOutcome_;        // the line about the last export, until another type is asked for
   QString recordLine_;           // about the last stage; stays while types change
   std::int64_t shownStage_ = 0;  // the journal's number of the stage whose questions show, 0 for none
 
@@ -98,6 +145,8 @@ class HistoryWindow : public SkinnedScreen {
   CellGrid* gStage_ = nullptr;
   SkinButton* btnExport_ = nullptr;
   SkinButton* btnFinish_ = nullptr;
+  ExportProgress* progress_ = nullptr;
+  QTimer* progressTimer_ = nullptr;
 };
 
 }  // namespace tessarin

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -50,6 +51,7 @@ constexpr const char* kQuestionsOfStage =
 // The stages alone are sorted (a join sorted as a whole takes seconds at a lifetime of stages);
 // each stage's questions are then read by their key.
 constexpr const char* kAllStages = "SELECT " TESSARIN_STAGE_COLUMNS " FROM stages ORDER BY recorded_utc, id";
+constexpr const char* kCountStages = "SELECT count(*) FROM stages";
 // Only first plays count for the best score: a stage whose questions were seen before does not.
 constexpr const char* kBestScore = "SELECT max(score) FROM stages WHERE question_type = ?1 AND first_play = 1";
 // ?2: the stage's recorded_utc, ?3: its id; the range of the type's index up to the stage.
@@ -239,8 +241,7 @@ void Journal::connect() {
   limitCall();
   if (options_.checkWholeFile && !wholeFileChecked_ && !checkLeft_) {
     wholeFileChecked_ = true;
-    const std::string check = connection_.textOf("PRAGMA quick_check(1)");
-    if (check != "ok") throw SqliteFailure{SQLITE_CORRUPT, 0, "quick_check: " + check};
+    runQuickCheck();
   }
   const FileKind kind = journalFileKind(connection_);
   if (kind == FileKind::Foreign) {
@@ -273,6 +274,48 @@ void Journal::connect() {
   }
   statements_ = std::make_unique<Statements>(connection_);
   writable_ = true;
+}
+
+void Journal::runQuickCheck() {
+  // Asked to stop: the check is left for later, as when it was skipped from the start.
+  const auto leave = [this] {
+    checkSkipped_ = false;
+    checkLeft_ = true;
+    wholeFileChecked_ = false;
+  };
+  {
+    const std::lock_guard<std::mutex> lock(checkLock_);
+    if (checkSkipped_) {
+      leave();
+      return;
+    }
+    checking_ = true;
+  }
+  std::string check;
+  try {
+    check = connection_.textOf("PRAGMA quick_check(1)");
+  } catch (const SqliteFailure&) {
+    const std::lock_guard<std::mutex> lock(checkLock_);
+    checking_ = false;
+    if (!checkSkipped_) throw;
+  }
+  {
+    const std::lock_guard<std::mutex> lock(checkLock_);
+    checking_ = false;
+    // Stopped, or asked to stop just as it ended: the open goes on.
+    if (checkSkipped_) {
+      connection_.allow();
+      leave();
+      return;
+    }
+  }
+  if (check != "ok") throw SqliteFailure{SQLITE_CORRUPT, 0, "quick_check: " + check};
+}
+
+void Journal::skipCheckUnderWay(bool skip) {
+  const std::lock_guard<std::mutex> lock(checkLock_);
+  checkSkipped_ = skip;
+  if (skip && checking_) connection_.stop();
 }
 
 void Journal::switchToWal() {
@@ -739,6 +782,11 @@ std::size_t Journal::forEachStage(
         return count;
       },
       0);
+}
+
+std::size_t Journal::stageCount() noexcept {
+  return query([&] { return static_cast<std::size_t>(std::max<std::int64_t>(0, connection_.integerOf(kCountStages))); },
+               std::size_t{0});
 }
 
 std::vector<StageRecord> Journal::allStages() noexcept {

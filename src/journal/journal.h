@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,10 @@ class Journal {
   // file that fails it is moved aside as at an open. Stages waiting stay waiting. open() when
   // no check was left.
   JournalStatus checkWholeFile() noexcept;
+  // Stops a whole-file check under way on another thread at once (safe from any thread): the open
+  // goes on without it and leaves it for later, as skipWholeFileCheck() does. false forgets a
+  // request that came after the check (the caller's work on the journal is over).
+  void skipCheckUnderWay(bool skip = true);
   // Lets calls run again after interrupt(), on the journal's own thread once the stopped call ended.
   void allowAgain() { connection_.allow(); }
 
@@ -122,6 +127,8 @@ class Journal {
   // stop. Stages with a value the program could not have written are left out and counted in
   // unreadableStages(). Returns the number of stages handed over.
   std::size_t forEachStage(const std::function<bool(const StageRecord&, const QuestionsPresent&)>& take) noexcept;
+  // How many stages the file holds (the export's progress counts towards it); 0 when it cannot be read.
+  std::size_t stageCount() noexcept;
   // Every stage with its questions, oldest first.
   std::vector<StageRecord> allStages() noexcept;
   // The best score of the first plays of the question type.
@@ -138,6 +145,7 @@ class Journal {
   struct Statements;
 
   void connect();
+  void runQuickCheck();
   void switchToWal();
   void disconnect();
   std::filesystem::path moveAside();
@@ -161,6 +169,9 @@ class Journal {
   bool writable_ = false;
   bool wholeFileChecked_ = false;
   bool checkLeft_ = false;
+  std::mutex checkLock_;   // guards the two below, which skipCheckUnderWay() reads from any thread
+  bool checking_ = false;  // the whole-file check runs
+  bool checkSkipped_ = false;
   bool stageHanded_ = false;
   JournalStatus openStatus_;
   JournalStatus movedInThisRun_;  // the last move aside, told on the screens for the whole run

@@ -18,7 +18,11 @@ int SqliteConnection::progress(void* connection) {
 
 void SqliteConnection::open(const std::filesystem::path& file, Mode mode) {
   close();
-  const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  // One thread at a time uses a connection (the journal hands itself from thread to thread, never
+  // shares itself), so SQLite's own lock around every call is not needed: it cost a tenth of reading
+  // a lifetime of stages. sqlite3_interrupt stays safe from any thread.
+  const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                    SQLITE_OPEN_NOMUTEX;
   sqlite3* db = nullptr;
   const int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
   {
@@ -116,6 +120,11 @@ void SqliteStatement::bind(int index, std::optional<double> value) {
 }
 
 bool SqliteStatement::step() {
+  // A statement too short to reach the progress handler, started after stop(), stops too.
+  if (connection_.stopRequested()) {
+    sqlite3_reset(statement_);
+    throw SqliteFailure{SQLITE_INTERRUPT, 0, "interrupted"};
+  }
   const int code = sqlite3_step(statement_);
   if (code == SQLITE_ROW) return true;
   if (code == SQLITE_DONE) return false;

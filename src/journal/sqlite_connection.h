@@ -53,6 +53,7 @@ class SqliteConnection {
   // Stops the statement running now and every later one until allow(); safe from any thread.
   void stop();
   void allow() { stopped_.store(false); }
+  bool stopRequested() const { return stopped_.load(); }
   // Runs SQL text that takes no values (schema, pragmas, transaction control).
   void execute(const char* sql);
   // The first column of the first row of a statement that takes no values.

@@ -20,15 +20,23 @@ JournalKeeper::JournalKeeper(std::filesystem::path file, JournalOptions options)
     : file_(file),
       busyTimeout_(std::chrono::milliseconds(options.busyTimeoutMilliseconds)),
       pendingFiles_(file, options.spareFolder),
-      journal_(std::move(file), std::move(options)) {}
+      journal_(std::move(file), std::move(options)),
+      worker_(journal_) {
+  // When the journal's thread has nothing left to do, the journal comes back to this thread, which
+  // takes in what the open found and writes what waits.
+  worker_.setIdleCallback([this] {
+    QMetaObject::invokeMethod(
+        this, [this] { (void)settle(std::chrono::milliseconds(0)); }, Qt::QueuedConnection);
+  });
+}
 
 JournalKeeper::~JournalKeeper() {
   if (watched_) watched_->removeEventFilter(this);
-  if (opening_.valid()) {
-    journal_.interrupt();
-    opening_.wait();
-    journal_.allowAgain();
-    backgroundStatus_ = opening_.get();
+  // An open under way stops at once (its whole-file check too); the journal is then this thread's.
+  worker_.cancelAll();
+  if (openUntold_) {
+    openUntold_ = false;
+    backgroundStatus_ = openResult_;
   }
   if (!waiting_.empty() || journal_.pendingStages() > 0) keepWaiting();
 }
@@ -51,7 +59,9 @@ bool JournalKeeper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void JournalKeeper::openInBackground() {
-  if (opening_.valid()) return;
+  // The journal's thread is for the open's work alone while it runs; after it, the journal is this
+  // thread's again.
+  if (openUntold_ || !worker_.idle()) return;
   if (!openRequested_) {
     openRequested_ = true;
     runInBackground(false);
@@ -61,34 +71,30 @@ void JournalKeeper::openInBackground() {
 }
 
 void JournalKeeper::openForHistory() {
-  if (openRequested_) return;
+  if (openRequested_) {
+    // An open or a check under way stops its whole-file check and leaves it for the next "START".
+    if (openUntold_) journal_.skipCheckUnderWay();
+    return;
+  }
   openRequested_ = true;
   journal_.skipWholeFileCheck();
   runInBackground(false);
 }
 
 void JournalKeeper::runInBackground(bool check) {
-  Journal* journal = &journal_;
-  opening_ = std::async(std::launch::async, [this, journal, check] {
-    JournalStatus status = check ? journal->checkWholeFile() : journal->open();
-    // Back on the user-interface thread: take the journal over and write what waits. This thread
-    // may not have handed its result over yet when that runs; it is about to.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (opening_.valid()) opening_.wait();
-          (void)settle(std::chrono::milliseconds(0));
-        },
-        Qt::QueuedConnection);
-    return status;
-  });
+  openUntold_ = true;
+  worker_.post([this, check](Journal& journal) { openResult_ = check ? journal.checkWholeFile() : journal.open(); },
+               this);
 }
 
 bool JournalKeeper::settle(std::chrono::milliseconds limit) {
-  if (!opening_.valid()) return true;
-  if (opening_.wait_for(limit) != std::future_status::ready) return false;
-  backgroundStatus_ = opening_.get();
-  keepWaiting();
+  if (!worker_.waitUntilIdle(limit)) return false;
+  if (openUntold_) {
+    openUntold_ = false;
+    backgroundStatus_ = openResult_;
+    journal_.skipCheckUnderWay(false);  // a request that came after the check is forgotten
+    keepWaiting();
+  }
   return true;
 }
 
@@ -133,15 +139,15 @@ JournalKeeper::Kept JournalKeeper::keep(const StageRecord& stage) {
 }
 
 std::string JournalKeeper::noticeLine() {
-  (void)settle(std::chrono::milliseconds(0));
+  const bool settled = settle(std::chrono::milliseconds(0));
   if (!waiting_.empty()) return lastStageLine(stillOpening_.status);
-  if (opening_.valid()) return {};
+  if (!settled) return {};
   return journal_.noticeLine();
 }
 
 Journal& JournalKeeper::journal() {
-  if (opening_.valid()) opening_.wait();
-  (void)settle(std::chrono::milliseconds(0));
+  while (!settle(std::chrono::hours(1))) {
+  }
   return journal_;
 }
 

@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <chrono>
 #include <filesystem>
-#include <future>
 #include <vector>
 
 #include "journal/journal.h"
+#include "journal/journal_worker.h"
 
 class QWidget;
 
@@ -20,9 +20,10 @@ namespace tessarin {
 // or for the history, whichever comes first, so that a start that keeps nothing never reads the
 // file. The whole-file check runs on that thread only, never on the user-interface thread: an
 // open for the history leaves it for the next "START", as does a stage kept before any open.
-// After an open the journal belongs to the user-interface thread: every call here runs there, and
-// none makes a window wait longer than the journal's busy timeout for an open still under way
-// (journal() excepted, which the history screen calls and which waits for it).
+// That thread (worker()) is the journal's own: the history's reads and the export run there too.
+// Between those, the journal belongs to the user-interface thread: every call here runs there, and
+// none makes a window wait longer than the journal's busy timeout for work still under way
+// (journal() excepted, which waits for it).
 //
 // A journal that cannot be opened, is locked, read-only or full never stops anything: keep()
 // reports why the stage was not kept, and the journal holds the stage in memory for the next try.
@@ -46,13 +47,16 @@ class JournalKeeper : public QObject {
   // For a stage: starts opening the journal on a thread of its own unless it was opened or asked
   // for already; there runs the whole-file check an earlier open left for later.
   void openInBackground();
-  // For the history, which waits for it: opens the journal on a thread of its own without the
-  // whole-file check (left for the next openInBackground()) unless it was asked for already.
+  // For the history, which never waits for it: opens the journal on a thread of its own without
+  // the whole-file check (left for the next openInBackground()) unless it was asked for already;
+  // an open or check under way stops its whole-file check and leaves it for later.
   void openForHistory();
   // True once an open was asked for (in the background or by keep()).
   bool openRequested() const { return openRequested_; }
   // What the open in the background found; empty (ok) until it is over.
   const JournalStatus& backgroundOpenStatus() const { return backgroundStatus_; }
+  // The thread the journal's long calls run on: work handed to it runs after the open.
+  JournalWorker& worker() { return worker_; }
 
   // What became of a stage, and whether it is a personal best for its question type: kept, a
   // first play, and better than every first play of that type recorded before it (the first one
@@ -80,7 +84,8 @@ class JournalKeeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Waits up to `limit` for the open under way; true when none is under way any more.
+  // Waits up to `limit` for the open and other work under way on the journal's thread; true when
+  // none is under way any more (the journal is then this thread's).
   bool settle(std::chrono::milliseconds limit);
   // Runs the journal's open, or the whole-file check it left for later, on a thread of its own.
   void runInBackground(bool check);
@@ -91,13 +96,15 @@ class JournalKeeper : public QObject {
   PendingStages pendingFiles_;
   Journal journal_;
   bool openRequested_ = false;
-  std::future<JournalStatus> opening_;
+  bool openUntold_ = false;   // the open in the background ended (or runs) and settle() has not taken it
+  JournalStatus openResult_;  // written on the journal's thread, read once it is idle
   JournalStatus backgroundStatus_;
   QPointer<QWidget> watched_;
   // Stages handed over while the open was still under way past the busy timeout; each waits in
   // its pending file too.
   std::vector<PendingStage> waiting_;
   RecordResult stillOpening_;
+  JournalWorker worker_;  // last: it stops before the journal goes
 };
 
 }  // namespace tessarin

@@ -198,6 +198,7 @@ class EndToEndTest : public QObject {
     QPointer<HistoryWindow> shown = f.program->historyWindow();
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown.data()));
+    QVERIFY(waitFor([&] { return !shown->reading(); }));  // the journal is read on its own thread
     const QAbstractItemModel* list = shown->stageList()->model();
     QCOMPARE(list->rowCount(), 3);
     const auto cell = [&](int row, int column) { return list->index(row, column).data().toString(); };

@@ -3,14 +3,19 @@
 // (and painted there), a stage's questions with their times, the export's bytes, the last stage's
 // line, the layout, and the whole screen walked with the keyboard alone.
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QStyle>
 #include <QTreeView>
+#include <chrono>
+#include <semaphore>
 
 #include "design/template_regions.h"
 #include "history/chart_scale.h"
+#include "history/export_progress.h"
 #include "history/figures_grid.h"
 #include "history/history_chart.h"
 #include "history/history_window.h"
@@ -59,6 +64,7 @@ class HistoryWindowTest : public QObject {
   std::unique_ptr<StartFixture> start_;
   QTemporaryDir dir_;
   std::unique_ptr<Journal> journal_;
+  std::unique_ptr<JournalWorker> worker_;  // the journal's thread, made when the history opens
   QPointer<HistoryWindow> history_;
   QString exportPath_;  // what the injected chooser answers
   int exportAsked_ = 0;
@@ -68,22 +74,40 @@ class HistoryWindowTest : public QObject {
 
   void record(const StageRecord& stage) { QVERIFY(journal_->record(stage).kept); }
 
-  // The history over the start window, as the program opens it from "HISTORY".
-  bool openHistory(int type, RecordResult last = {}) {
+  // The history over the start window, as the program opens it from "HISTORY"; true once it is on
+  // the screen and, unless `waitForReads` is false, the journal has been read for it.
+  bool openHistory(int type, RecordResult last = {}, bool waitForReads = true,
+                   std::function<void(std::size_t)> afterExportedStage = {}) {
     start().setStageActive(1);
     start().temelYarismaEkraniCiz();
-    HistoryContext context{.journal = journal_.get(),
+    if (!worker_) worker_ = std::make_unique<JournalWorker>(*journal_);
+    HistoryContext context{.journal = worker_.get(),
                            .lastRecord = std::move(last),
                            .questionType = type,
                            .today = kToday,
-                           .chooseExportPath = [this](QWidget&) {
-                             ++exportAsked_;
-                             return exportPath_;
-                           }};
+                           .chooseExportPath =
+                               [this](QWidget&) {
+                                 ++exportAsked_;
+                                 return exportPath_;
+                               },
+                           .afterExportedStage = std::move(afterExportedStage)};
     history_ = HistoryWindow::open(start(), std::move(context), start().screenGeometry());
     connect(history_.data(), &HistoryWindow::closed, this, [this] { ++closedCount_; });
     connect(history_.data(), &HistoryWindow::closed, &start(), &StartWindow::returnToStart);
-    return QTest::qWaitForWindowExposed(history_.data()) && QTest::qWaitForWindowActive(history_.data());
+    return QTest::qWaitForWindowExposed(history_.data()) && QTest::qWaitForWindowActive(history_.data()) &&
+           (!waitForReads || readsDone());
+  }
+
+  // Waits until nothing is read for the screen any more.
+  bool readsDone() {
+    return QTest::qWaitFor([this] { return history_ && !history_->reading() && !history_->exporting(); });
+  }
+
+  // The names in the test's folder other than the journal and its companions.
+  QStringList strayFiles() {
+    QStringList names = QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
+    names.removeIf([](const QString& name) { return name.startsWith(QStringLiteral("journal.sqlite")); });
+    return names;
   }
 
   const ScreenCase* screenCase() {
@@ -115,6 +139,7 @@ class HistoryWindowTest : public QObject {
   void cleanup() {
     start_.reset();  // owns the history screen
     QVERIFY(history_.isNull());
+    worker_.reset();
     journal_.reset();
     QFile::remove(dir_.filePath(QStringLiteral("journal.sqlite")));
   }
@@ -145,12 +170,14 @@ class HistoryWindowTest : public QObject {
 
     // Another type: only its stage, and its own figures.
     history_->typeList()->setCurrentIndex(0);
+    QVERIFY(readsDone());
     QCOMPARE(list->model()->rowCount(), 1);
     QCOMPARE(listRow(list, 0), (QStringList{"2026-12-12 10:00", "5", "60.00"}));
     QCOMPARE(figuresColumn(figures, 1), (QStringList{"5", "-", "-", "-", "50.0 %", "1"}));
 
     // A type never played: an empty list, no questions, dashes.
     history_->typeList()->setCurrentIndex(8);
+    QVERIFY(readsDone());
     QCOMPARE(list->model()->rowCount(), 0);
     QVERIFY(!history_->gStage()->isVisible());
     QCOMPARE(figuresColumn(figures, 1), (QStringList{"-", "-", "-", "-", "-", "0"}));
@@ -295,6 +322,7 @@ class HistoryWindowTest : public QObject {
     history_->btnExport()->setFocus();
     QTest::keyClick(history_->btnExport(), Qt::Key_Space);
     QCOMPARE(exportAsked_, 1);
+    QVERIFY(readsDone());
     QFile file(exportPath_);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray stage = "1,2026-12-10T09:00:00+01:00,10 / 5,right to left,yes,10,360,250.5,9,9,finished,";
@@ -321,8 +349,119 @@ class HistoryWindowTest : public QObject {
     // A file that cannot be written: the line says so, and nothing is left behind.
     exportPath_ = dir_.filePath(QStringLiteral("missing/export.csv"));
     QTest::keyClick(history_->btnExport(), Qt::Key_Return);
+    QVERIFY(readsDone());
     QVERIFY(history_->lastStageLabel()->text().startsWith(QStringLiteral("The export could not be written: ")));
     QVERIFY(!QFile::exists(exportPath_));
+  }
+
+  // The screen shows at once while the journal is busy: the line says the stages are being read
+  // and the lists are empty; they fill in when the journal is free.
+  void showsAtOnceWhileTheStagesAreRead() {
+    recordWeek();
+    worker_ = std::make_unique<JournalWorker>(*journal_);
+    std::binary_semaphore busy(0);
+    worker_->post([&busy](Journal&) { (void)busy.try_acquire_for(std::chrono::seconds(10)); });
+    QVERIFY(openHistory(3, {}, false));
+    QVERIFY(history_->reading());
+    QCOMPARE(history_->lastStageLabel()->text(), QStringLiteral("Reading the stages..."));
+    QCOMPARE(history_->stageList()->model()->rowCount(), 0);
+    QVERIFY(!history_->gStage()->isVisible());
+    busy.release();
+    QVERIFY(readsDone());
+    QCOMPARE(history_->lastStageLabel()->text(), QString());
+    QCOMPARE(history_->stageList()->model()->rowCount(), 4);
+    QTRY_VERIFY(history_->gStage()->isVisible());
+  }
+
+  // FINISH or the program's close while the journal is read for the screen: the read stops at
+  // once, the screen goes within 50 ms, and the journal answers the next call.
+  void aCloseDuringAReadIsPrompt_data() {
+    QTest::addColumn<bool>("byFinish");
+    QTest::newRow("FINISH") << true;
+    QTest::newRow("the program's close") << false;
+  }
+  void aCloseDuringAReadIsPrompt() {
+    QFETCH(bool, byFinish);
+    recordWeek();
+    QVERIFY(openHistory(3));
+    // A read of the screen's that would never end by itself.
+    std::atomic<bool> started = false;
+    std::atomic<bool> stopped = false;
+    worker_->post(
+        [&](Journal& journal) {
+          started = true;
+          while (journal.stageCount() > 0) {
+          }
+          stopped = journal.readStatus().problem == JournalProblem::TooSlow;
+        },
+        history_.data());
+    QTRY_VERIFY(started.load());
+    QElapsedTimer timer;
+    timer.start();
+    if (byFinish) {
+      history_->btnFinish()->press();
+      QCOMPARE(closedCount_, 1);
+    } else {
+      start_.reset();  // the program ends: the start window unloads the screens over it
+    }
+    QVERIFY2(timer.elapsed() <= 50, QByteArray::number(timer.elapsed()) + " ms");
+    QVERIFY(stopped.load());
+    QTRY_VERIFY(history_.isNull());
+    QVERIFY(worker_->waitUntilIdle(std::chrono::seconds(5)));
+    QCOMPARE(journal_->stageCount(), std::size_t(5));
+  }
+
+  // A long export shows how far it has come and can be stopped by a click on CANCEL (EXPORT's
+  // place) or by Escape: nothing is left at the path, no temporary file either, and the screen
+  // stays. One left to run writes every stage.
+  void exportShowsProgressAndCanBeCancelled_data() {
+    QTest::addColumn<int>("stop");  // 0: none, 1: a click on CANCEL, 2: Escape
+    QTest::newRow("finished") << 0;
+    QTest::newRow("cancelled by a click") << 1;
+    QTest::newRow("cancelled by Escape") << 2;
+  }
+  void exportShowsProgressAndCanBeCancelled() {
+    QFETCH(int, stop);
+    for (int n = 0; n < 20; ++n) record(knownStage({2026, 11, 1 + n}, 9, 0, 3, 10, 200.0f + float(n), 18));
+    exportPath_ = dir_.filePath(QStringLiteral("long.csv"));
+    QFile::remove(exportPath_);  // the row before may have left its export
+    // The export waits at its 5th and its 15th stage until the test lets it go on.
+    std::counting_semaphore<2> goOn(0);
+    QVERIFY(openHistory(3, {}, true, [&goOn](std::size_t written) {
+      if (written == 5 || written == 15) (void)goOn.try_acquire_for(std::chrono::seconds(10));
+    }));
+    history_->btnExport()->press();
+    QVERIFY(history_->exporting());
+    QCOMPARE(history_->btnExport()->caption(), QStringLiteral("CANCEL"));
+    ExportProgress* progress = history_->exportProgress();
+    QVERIFY(progress->isVisible());
+    QTRY_COMPARE(progress->written(), std::size_t(5));
+    QCOMPARE(progress->all(), std::size_t(20));
+    goOn.release();
+    QTRY_COMPARE(progress->written(), std::size_t(15));
+    // The screen answers meanwhile: another type can be chosen (it is read after the export).
+    history_->typeList()->setCurrentIndex(0);
+    QCOMPARE(history_->typeList()->currentText(), QStringLiteral("4 / 2"));
+    if (stop == 1) history_->btnExport()->press();
+    if (stop == 2) QTest::keyClick(history_.data(), Qt::Key_Escape);
+    goOn.release();
+    QVERIFY(readsDone());
+    QVERIFY(!history_.isNull());
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(history_->btnExport()->caption(), QStringLiteral("EXPORT"));
+    if (stop != 0) {
+      QCOMPARE(history_->lastStageLabel()->text(), QStringLiteral("The export was cancelled; no file was written."));
+      QCOMPARE(strayFiles(), QStringList());
+      return;
+    }
+    QCOMPARE(history_->lastStageLabel()->text(), QStringLiteral("20 stages exported to %1.").arg(exportPath_));
+    QCOMPARE(strayFiles(), QStringList{QStringLiteral("long.csv")});
+    QFile file(exportPath_);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 1 + 20 * 10 + 1);  // the header, ten rows a stage, nothing after the last end
+    QVERIFY(lines.at(1).startsWith("1,2026-11-01T09:00:00+01:00,10 / 5,"));
+    QVERIFY(lines.at(200).startsWith("20,2026-11-20T09:00:00+01:00,10 / 5,"));
   }
 
   void saysInOneLineWhyTheLastStageWasNotKept_data() {
@@ -351,6 +490,7 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(history_->lastStageLabel()->text(), line);
     // The line stays while another type is shown; the history itself shows as always.
     history_->typeList()->setCurrentIndex(0);
+    QVERIFY(readsDone());
     QCOMPARE(history_->lastStageLabel()->text(), line);
     QCOMPARE(history_->stageList()->model()->rowCount(), 1);
   }
@@ -396,8 +536,10 @@ class HistoryWindowTest : public QObject {
     // The type list: Up to "8 / 4" (nothing recorded), Down back to "10 / 5".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(history_->typeList()->currentText(), QStringLiteral("8 / 4"));
+    QVERIFY(readsDone());
     QCOMPARE(history_->stageList()->model()->rowCount(), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(readsDone());
     QCOMPARE(history_->stageList()->model()->rowCount(), 4);
 
     // Tab to the stage list; Down chooses the second newest stage, which has two wrong answers.
@@ -405,6 +547,7 @@ class HistoryWindowTest : public QObject {
     QVERIFY(history_->stageList()->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(history_->stageList()->currentIndex().row(), 1);
+    QVERIFY(readsDone());
     // Question 9's wrong answer, without the check mark the newest stage had there.
     QCOMPARE(history_->gStage()->text(18, 14), QStringLiteral("1"));
     QVERIFY(history_->gStage()->picture(18, 14).isNull());
@@ -417,6 +560,7 @@ class HistoryWindowTest : public QObject {
     QVERIFY(history_->btnExport()->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(exportAsked_, 1);
+    QVERIFY(readsDone());
     QVERIFY(QFile::exists(exportPath_));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(history_->btnFinish()->hasFocus());

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "history/history_window.h"
+#include "platform/cell_grid.h"
 #include "platform/fonts.h"
 #include "platform/text_places.h"
 #include "platform/translations.h"
@@ -287,6 +288,13 @@ class PseudoLanguageTest : public QObject {
     HistoryWindow* history = f.program->historyWindow();
     QVERIFY(QTest::qWaitForWindowExposed(history));
     QVERIFY(waitFor([&] { return history->findChild<QTreeView*>()->model()->rowCount() > 0; }));
+    // The chosen stage's questions are read after the list, off the interface thread.
+    const QString stageQuestions = text("tessarin::HistoryWindow", "Questions of the stage");
+    QVERIFY(waitFor([&] {
+      const auto grids = history->findChildren<CellGrid*>();
+      return std::any_of(grids.begin(), grids.end(),
+                         [&](CellGrid* g) { return g->accessibleName() == stageQuestions && g->isVisible(); });
+    }));
     found << problemsOn(*history, QStringLiteral("history"),
                         {text("tessarin::HistoryWindow", "TRAINING HISTORY"), text("tessarin::StageListModel", "DATE"),
                          text("tessarin::StageQuestions", "SLOWEST %1")

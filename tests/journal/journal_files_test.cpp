@@ -90,6 +90,36 @@ const FileCase kFiles[] = {
      3},
     {"NotADatabase", [](const std::filesystem::path& f) { test::writeFile(f, std::string(5000, 'x')); }, true,
      "A damaged journal was moved aside as %s; a new one was started.", 1},
+    {"RandomBytes",
+     [](const std::filesystem::path& f) {
+       std::string bytes(8192, '\0');
+       unsigned value = 12345;
+       for (char& byte : bytes) byte = static_cast<char>((value = value * 1103515245u + 12345u) >> 24);
+       test::writeFile(f, bytes);
+     },
+     true, "A damaged journal was moved aside as %s; a new one was started.", 1},
+    {"ATruncatedJournal",
+     [](const std::filesystem::path& f) {
+       ownJournal(f, 3);
+       std::filesystem::resize_file(f, 100);  // SQLite's header cut short
+     },
+     true, "A damaged journal was moved aside as %s; a new one was started.", 1},
+    {"ALinkToADamagedFile",
+     [](const std::filesystem::path& f) {
+       std::filesystem::path target = f;
+       target += ".elsewhere";
+       test::writeFile(target, std::string(5000, 'x'));
+       std::filesystem::create_symlink(target, f);
+     },
+     true, "A damaged journal was moved aside as %s; a new one was started.", 1},
+    {"AJournalMissingATable",
+     [](const std::filesystem::path& f) {
+       ownJournal(f, 2);
+       runSql(f, "DROP TABLE questions;");
+     },
+     true,
+     "The file at the journal's place was not a Tessarin journal; it was moved aside as %s and a new journal started.",
+     1},
 };
 
 class JournalFiles : public testing::TestWithParam<FileCase> {};

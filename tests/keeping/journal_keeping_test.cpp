@@ -305,6 +305,7 @@ class JournalKeepingTest : public QObject {
     QVERIFY(clickSkinButton(results->btnHistory()));
     QPointer<HistoryWindow> history = f.program->historyWindow();
     QVERIFY(history);
+    QVERIFY(waitFor([&] { return !history->reading(); }));  // the journal is read on its own thread
     QCOMPARE(history->lastStageLabel()->text().left(line.size()), line);
     QVERIFY(clickSkinButton(history->btnFinish()));
     QTRY_VERIFY(history.isNull() && results->isVisible());
@@ -337,6 +338,7 @@ class JournalKeepingTest : public QObject {
     QVERIFY(clickSkinButton(results->btnHistory()));
     QPointer<HistoryWindow> history = f.program->historyWindow();
     QVERIFY(history);
+    QVERIFY(waitFor([&] { return !history->reading(); }));  // the journal is read on its own thread
     QCOMPARE(history->lastStageLabel()->text(), line);
     QCOMPARE(history->stageList()->model()->rowCount(), 1);
     QVERIFY(clickSkinButton(history->btnFinish()));
@@ -361,6 +363,7 @@ class JournalKeepingTest : public QObject {
     QVERIFY(clickSkinButton(results->btnHistory()));
     QPointer<HistoryWindow> history = f.program->historyWindow();
     QVERIFY(history);
+    QVERIFY(waitFor([&] { return !history->reading(); }));  // the journal is read on its own thread
     QCOMPARE(history->lastStageLabel()->text(), QString());
     QCOMPARE(f.program->journalKeeper()->journal().pendingStages(), std::size_t(0));
     QCOMPARE(history->stageList()->model()->rowCount(), 1);
