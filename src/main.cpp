@@ -9,6 +9,7 @@
 #include "platform/desktop_scale.h"
 #include "platform/fonts.h"
 #include "platform/settings_place.h"
+#include "platform/translations.h"
 #include "platform/window_system.h"
 #include "program.h"
 #include "start/start_window.h"
@@ -29,8 +30,10 @@ int main(int argc, char** argv) {
   tessarin::FilePlaces places;
   bool folderGiven = false;
   {
-    const QCoreApplication reader(argc, argv);
+    QCoreApplication reader(argc, argv);
     nameTheProgram();
+    // The help and the mistakes in the user's language, with Qt's own words for the parser's.
+    tessarin::loadTranslations(reader);
     const tessarin::CommandLine line = tessarin::readCommandLine(QCoreApplication::arguments());
     print(stdout, line.standardOutput);
     print(stderr, line.standardError);
@@ -39,10 +42,14 @@ int main(int argc, char** argv) {
     places = tessarin::filePlaces(QDir::cleanPath(line.folder).toStdString());
     // A folder named on the command line is used as it is, so it must not be someone else's.
     if (folderGiven && !tessarin::holdsNoOneElsesFiles(places.settingsFolder)) {
-      std::fprintf(stderr, "tessarin: %s holds another user's settings.xml or journal; name a folder of your own.\n",
-                   places.settingsFolder.c_str());
+      print(stderr, QCoreApplication::translate("CommandLine",
+                                                "tessarin: %1 holds another user's settings.xml or journal; name a "
+                                                "folder of your own.")
+                            .arg(QString::fromStdString(places.settingsFolder.string())) +
+                        QLatin1Char('\n'));
       return 2;
     }
+    // The list of places stays in English: scripts read it.
     if (line.printPaths) {
       const auto state = [](bool writable) { return writable ? "" : " (cannot be written)"; };
       std::printf("settings: %s%s\njournal: %s%s\n", (places.settingsFolder / "settings.xml").c_str(),
@@ -61,6 +68,7 @@ int main(int argc, char** argv) {
   // Numbers the program writes and reads go through its own formatting with the user's
   // separator; keep the C runtime's number format fixed whatever the locale.
   std::setlocale(LC_NUMERIC, "C");
+  tessarin::loadTranslations(app);
   tessarin::registerFonts();
 
   tessarin::ProgramFiles files{places.settingsFolder, places.journalFile};

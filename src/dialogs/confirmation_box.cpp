@@ -67,9 +67,9 @@ int ConfirmationBox::ask(const ConfirmationRequest& request) {
   box->setTextFormat(Qt::PlainText);
   box->setText(request.text);
   box->setIcon(QMessageBox::Question);
-  // Our own texts, so the buttons read the same in every language.
-  QPushButton* yes = box->addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
-  QPushButton* no = box->addButton(QStringLiteral("No"), QMessageBox::NoRole);
+  // Our own texts from the program's catalogue, so the buttons read as the questions do.
+  QPushButton* yes = box->addButton(tr("Yes"), QMessageBox::YesRole);
+  QPushButton* no = box->addButton(tr("No"), QMessageBox::NoRole);
   box->setDefaultButton(yes);
   box->setEscapeButton(no);  // Escape and the window's close button answer "No"
   fitMessageBox(*box, owner_.window()->windowIcon());

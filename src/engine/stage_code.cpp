@@ -7,6 +7,7 @@
 #include "engine/question_generator.h"
 #include "engine/random_source.h"
 #include "facts/drill_facts.h"
+#include "facts/user_text.h"
 
 namespace tessarin {
 
@@ -63,7 +64,9 @@ StageCodeReading refused(CodeRefusal refusal, std::string message) {
   return StageCodeReading{std::nullopt, refusal, std::move(message)};
 }
 
-std::string exampleHint() { return " A stage code looks like " + formatStageCode({3, 0}) + "."; }
+std::string exampleHint() {
+  return ' ' + fillIn(userText("StageCode", "A stage code looks like %1."), {formatStageCode({3, 0})});
+}
 
 }  // namespace
 
@@ -107,30 +110,40 @@ StageCodeReading readStageCode(std::string_view typed) {
       continue;
     }
     if (u == '0' || u == 'O' || u == '1' || u == 'I' || u == 'L')
-      return refused(
-          CodeRefusal::Character,
-          std::string("Stage codes have no 0, O, 1, I or L: check the character \"") + c + "\"." + exampleHint());
-    if (c > ' ' && c <= '~')
       return refused(CodeRefusal::Character,
-                     std::string("\"") + c + "\" is not a character of stage codes." + exampleHint());
-    return refused(CodeRefusal::Character, "This text has a character that stage codes do not use." + exampleHint());
+                     fillIn(userText("StageCode", "Stage codes have no 0, O, 1, I or L: check the character \"%1\"."),
+                            {std::string_view(&c, 1)}) +
+                         exampleHint());
+    if (c > ' ' && c <= '~')
+      return refused(CodeRefusal::Character, fillIn(userText("StageCode", "\"%1\" is not a character of stage codes."),
+                                                    {std::string_view(&c, 1)}) +
+                                                 exampleHint());
+    return refused(CodeRefusal::Character,
+                   userText("StageCode", "This text has a character that stage codes do not use.") + exampleHint());
   }
-  if (characters.empty()) return refused(CodeRefusal::Empty, "Type a stage code." + exampleHint());
+  if (characters.empty())
+    return refused(CodeRefusal::Empty, userText("StageCode", "Type a stage code.") + exampleHint());
   if (characters.size() != kCodeLength)
-    return refused(CodeRefusal::Length, "A stage code has 9 characters, this one has " +
-                                            std::to_string(characters.size()) + "." + exampleHint());
+    return refused(CodeRefusal::Length, fillIn(userText("StageCode", "A stage code has 9 characters, this one has %1."),
+                                               {std::to_string(characters.size())}) +
+                                            exampleHint());
 
   CodeValues values{};
   for (std::size_t i = 0; i < kCodeLength; ++i) values[i] = valueOf(characters[i]);
   if (weightedSum(values) != 0)
-    return refused(CodeRefusal::Mistyped,
-                   "This stage code is mistyped: a character is wrong or two are swapped. Check it and type it again.");
+    return refused(
+        CodeRefusal::Mistyped,
+        userText("StageCode",
+                 "This stage code is mistyped: a character is wrong or two are swapped. Check it and type it "
+                 "again."));
   if (characters[1] != kStageCodeVersion)
-    return refused(CodeRefusal::NewerVersion,
-                   "This stage code comes from a newer version of Tessarin and cannot be played here.");
+    return refused(
+        CodeRefusal::NewerVersion,
+        userText("StageCode", "This stage code comes from a newer version of Tessarin and cannot be played here."));
   if (!isQuestionType(values[0]))
-    return refused(CodeRefusal::QuestionType,
-                   "This stage code names no question type: its first character must be 2 to 9 or A.");
+    return refused(
+        CodeRefusal::QuestionType,
+        userText("StageCode", "This stage code names no question type: its first character must be 2 to 9 or A."));
 
   std::uint32_t seed = 0;
   for (std::size_t i = 0; i < kSeedLength; ++i)

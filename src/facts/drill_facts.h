@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "facts/user_text.h"
+
 namespace tessarin {
 
 // A stage has ten questions, numbered 1 to 10.
@@ -42,7 +44,8 @@ constexpr int stageTimeForType(int questionType) {
 
 // The direction in which answer digits are typed, numbered as the entries of its list.
 enum class EntryDirection { RightToLeft = 0, LeftToRight = 1 };
-inline constexpr std::array<std::string_view, 2> entryDirectionTexts = {"right to left", "left to right"};
+inline constexpr std::array<std::string_view, 2> entryDirectionTexts = {TESSARIN_USER_TEXT("Choices", "right to left"),
+                                                                        TESSARIN_USER_TEXT("Choices", "left to right")};
 
 // The direction's text; any value other than RightToLeft reads as left to right.
 constexpr std::string_view entryDirectionText(EntryDirection direction) {

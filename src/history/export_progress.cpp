@@ -11,7 +11,7 @@ namespace tessarin {
 
 ExportProgress::ExportProgress(QWidget* parent) : QWidget(parent) {
   setFont(makeFont(Face::Tahoma, 8, true));
-  setAccessibleName(QStringLiteral("Export"));
+  setAccessibleName(tr("Export"));
 }
 
 void ExportProgress::setProgress(std::size_t written, std::size_t all) {

@@ -1,5 +1,6 @@
 #include "history/figures_grid.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -42,17 +43,20 @@ void fillFiguresGrid(CellGrid& g, const HistoryFigures& f, NumberFormat format) 
   for (int r = 0; r < 6; ++r) g.setRowHeight(r, 36);
 
   const Row rows[] = {
-      {QStringLiteral("BEST SCORE"), f.bestScore ? historyScore(f.bestScore->value, format) : kNone,
+      {QCoreApplication::translate("tessarin::FiguresGrid", "BEST SCORE"),
+       f.bestScore ? historyScore(f.bestScore->value, format) : kNone,
        f.bestScore ? historyDate(f.bestScore->when) : QString()},
-      {QStringLiteral("BEST TIME, %1 CORRECT").arg(kQuestionsPerStage),
+      {QCoreApplication::translate("tessarin::FiguresGrid", "BEST TIME, %1 CORRECT").arg(kQuestionsPerStage),
        f.bestTimeWithTenCorrect ? historySeconds(f.bestTimeWithTenCorrect->value, format) : kNone,
        f.bestTimeWithTenCorrect ? historyDate(f.bestTimeWithTenCorrect->when) : QString()},
-      {QStringLiteral("AVERAGE OF LAST %1").arg(kAverageWindow), historyAverage(f.averageOfLast5, format), QString()},
-      {QStringLiteral("AVERAGE OF LAST %1").arg(kLongAverageWindow), historyAverage(f.averageOfLast12, format),
-       QString()},
-      {QStringLiteral("ACCURACY"), historyPercent(f.accuracy, format),
+      {QCoreApplication::translate("tessarin::FiguresGrid", "AVERAGE OF LAST %1").arg(kAverageWindow),
+       historyAverage(f.averageOfLast5, format), QString()},
+      {QCoreApplication::translate("tessarin::FiguresGrid", "AVERAGE OF LAST %1").arg(kLongAverageWindow),
+       historyAverage(f.averageOfLast12, format), QString()},
+      {QCoreApplication::translate("tessarin::FiguresGrid", "ACCURACY"), historyPercent(f.accuracy, format),
        QStringLiteral("%1 / %2").arg(f.answersRight).arg(f.answersGiven)},
-      {QStringLiteral("STAGES THIS WEEK"), QString::number(f.stagesThisWeek), QString()},
+      {QCoreApplication::translate("tessarin::FiguresGrid", "STAGES THIS WEEK"), QString::number(f.stagesThisWeek),
+       QString()},
   };
   // Every figure whole: the value and detail columns as wide as their widest text and a gap, the
   // labels' column gives up what they take ("92.5 %" and "425004 / 474834" never run together).

@@ -9,6 +9,7 @@
 #include "facts/drill_facts.h"
 #include "history/history_text.h"
 #include "platform/fonts.h"
+#include "platform/text_places.h"
 
 namespace tessarin {
 
@@ -81,7 +82,7 @@ void line(QPainter& p, const std::vector<QPointF>& all, double columns, const QC
 HistoryChart::HistoryChart(QWidget* parent) : QWidget(parent) {
   setFont(makeFont(Face::Tahoma, 8, true));
   setFocusPolicy(Qt::NoFocus);
-  setAccessibleName(QStringLiteral("Chart of the stages"));
+  setAccessibleName(tr("Chart of the stages"));
 }
 
 void HistoryChart::setHistory(std::vector<ChartPoint> points, NumberFormat format) {
@@ -105,12 +106,15 @@ ChartScale HistoryChart::scale() const {
 }
 
 void HistoryChart::paintEvent(QPaintEvent*) {
+  TextPlaces::forget(*this);
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
   p.setFont(font());
   if (points_.empty()) {
     p.setPen(kLabel);
-    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("NO STAGE OF THIS TYPE IS RECORDED YET"));
+    const QString empty = tr("NO STAGE OF THIS TYPE IS RECORDED YET");
+    p.drawText(rect(), Qt::AlignCenter, empty);
+    TextPlaces::note(*this, rect(), Qt::AlignCenter, p.font(), empty);
     return;
   }
   const ChartScale s = scale();
@@ -194,21 +198,35 @@ void HistoryChart::paintLegend(QPainter& p, const QRectF& plot) const {
     QString shortText;
     QColor colour;
   };
-  const Entry entries[] = {{QStringLiteral("SCORE"), QStringLiteral("SCORE"), QColor(kScoreColour)},
-                           {QStringLiteral("USED TIME (SEC.)"), QStringLiteral("TIME"), QColor(kTimeColour)},
-                           {QStringLiteral("AVERAGE OF LAST %1").arg(kAverageWindow),
-                            QStringLiteral("AVG. %1").arg(kAverageWindow), QColor(kAverageColour)},
-                           {QStringLiteral("PERSONAL BEST"), QStringLiteral("BEST"), QColor(kBestColour)}};
-  const QFontMetrics metrics(font());
-  double longWidth = 0;
-  for (const Entry& entry : entries) longWidth += 36 + metrics.horizontalAdvance(entry.text);
-  const bool fits = plot.left() + longWidth <= width();
+  const Entry entries[] = {{tr("SCORE"), tr("SCORE", "short legend"), QColor(kScoreColour)},
+                           {tr("USED TIME (SEC.)"), tr("TIME", "short legend"), QColor(kTimeColour)},
+                           {tr("AVERAGE OF LAST %1").arg(kAverageWindow),
+                            tr("AVG. %1", "short legend").arg(kAverageWindow), QColor(kAverageColour)},
+                           {tr("PERSONAL BEST"), tr("BEST", "short legend"), QColor(kBestColour)}};
+  const auto legendWidth = [&](const QFont& f, bool longWords) {
+    const QFontMetrics m(f);
+    double width = 0;
+    for (const Entry& entry : entries) width += 36 + m.horizontalAdvance(longWords ? entry.text : entry.shortText);
+    return width;
+  };
+  const bool fits = plot.left() + legendWidth(font(), true) <= width();
+  // Smaller where even the short words do not fit (longer words in some languages).
+  QFont legendFont = font();
+  while (!fits && plot.left() + legendWidth(legendFont, false) > width() &&
+         legendFont.pixelSize() > font().pixelSize() / 2)
+    legendFont.setPixelSize(legendFont.pixelSize() - 1);
+  p.setFont(legendFont);
+  const QFontMetrics metrics(legendFont);
   double x = plot.left();
   for (const Entry& entry : entries) {
     const QString& text = fits ? entry.text : entry.shortText;
     p.fillRect(QRectF(x, 9, 14, 8), entry.colour);
     p.setPen(kLabel);
     p.drawText(QPointF(x + 18, 17), text);
+    // The line's room: from its start to the chart's right edge.
+    const int left = static_cast<int>(x) + 18;
+    TextPlaces::note(*this, QRect(left, 17 - metrics.ascent(), width() - left, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, legendFont, text);
     x += 18 + metrics.horizontalAdvance(text) + 18;
   }
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
@@ -51,8 +52,18 @@ constexpr int kProgressHeight = 12;
 constexpr int kProgressMilliseconds = 100;
 
 QString defaultExportPath(QWidget& parent) {
-  return QFileDialog::getSaveFileName(&parent, QStringLiteral("EXPORT"), QStringLiteral("tessarin-journal.csv"),
-                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
+  return QFileDialog::getSaveFileName(&parent, HistoryWindow::tr("EXPORT"), QStringLiteral("tessarin-journal.csv"),
+                                      HistoryWindow::tr("CSV files (*.csv);;All files (*)"));
+}
+
+// The column headings in the header's font, smaller where a language's word for one is wider than
+// its column.
+void fitHeaderWords(QHeaderView& header) {
+  const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin);
+  QFont font = makeFont(Face::Tahoma, 9, true);
+  for (int s = 0; s < header.count(); ++s)
+    font = fittedFont(font, header.model()->headerData(s, Qt::Horizontal).toString(), header.sectionSize(s) - margins);
+  header.setFont(font);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, double points) {
@@ -75,7 +86,7 @@ struct HistoryWindow::ExportRun {
 HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
     : SkinnedScreen(&owner), context_(std::move(context)), wantedRead_(std::make_shared<std::atomic<unsigned>>(0)) {
   if (!context_.chooseExportPath) context_.chooseExportPath = defaultExportPath;
-  lbType_ = makeLabel(this, QStringLiteral("QUESTION TYPE :"), 12);
+  lbType_ = makeLabel(this, tr("QUESTION TYPE :"), 12);
   lbType_->adjustSize();
   cmbType_ = new QComboBox(this);
   cmbType_->setEditable(false);
@@ -83,12 +94,12 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   for (std::string_view entry : questionTypeTexts)
     cmbType_->addItem(QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size())));
   cmbType_->resize(140, cmbType_->sizeHint().height());
-  cmbType_->setAccessibleName(QStringLiteral("Question Type"));
+  cmbType_->setAccessibleName(tr("Question Type"));
   lbType_->setBuddy(cmbType_);
   lbLastStage_ = makeLabel(this, QString(), 10);
 
   gFigures_ = new CellGrid(this);
-  gFigures_->setAccessibleName(QStringLiteral("Figures"));
+  gFigures_->setAccessibleName(tr("Figures"));
 
   model_ = new StageListModel(this);
   stageList_ = new QTreeView(this);
@@ -110,7 +121,7 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   stageList_->setColumnWidth(StageListModel::TimeColumn, 64);
   stageList_->setColumnWidth(StageListModel::MarkColumn, 58);
   stageList_->setColumnWidth(StageListModel::CodeColumn, 100);
-  stageList_->setAccessibleName(QStringLiteral("Stages"));
+  stageList_->setAccessibleName(tr("Stages"));
   QPalette pal = stageList_->palette();
   pal.setColor(QPalette::Highlight, QColor(colours::currentQuestion));
   pal.setColor(QPalette::HighlightedText, Qt::black);
@@ -118,11 +129,11 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
 
   chart_ = new HistoryChart(this);
   gStage_ = new CellGrid(this);
-  gStage_->setAccessibleName(QStringLiteral("Questions of the stage"));
+  gStage_->setAccessibleName(tr("Questions of the stage"));
   gStage_->hide();
 
-  btnExport_ = new SkinButton(QStringLiteral("EXPORT"), this);
-  btnFinish_ = new SkinButton(QStringLiteral("FINISH"), this);
+  btnExport_ = new SkinButton(tr("EXPORT"), this);
+  btnFinish_ = new SkinButton(tr("FINISH"), this);
   btnPlayAgain_ = new SkinButton(tr("PLAY AGAIN"), this);
   btnPractice_ = new SkinButton(tr("PRACTICE"), this);
   btnPractice_->setAccessibleDescription(tr("Ten questions from your wrong and slow answers of this question type"));
@@ -253,17 +264,17 @@ void HistoryWindow::showView(HistoryView view) {
   const int scoreWidth = std::max(50, stageList_->fontMetrics().horizontalAdvance(widest) + 14);
   stageList_->setColumnWidth(StageListModel::ScoreColumn, scoreWidth);
   stageList_->setColumnWidth(StageListModel::DateColumn, 128 - (scoreWidth - 50));
+  fitHeaderWords(*stageList_->header());
   model_->setStages(std::move(view.stages), format);
   QString line = recordLine_;
   if (line.isEmpty() && !view.status.ok())
-    line = QStringLiteral("The journal could not be read: ") +
-           QString::fromStdString(problemText(view.status.problem)) + QLatin1Char('.');
+    line = tr("The journal could not be read: %1.").arg(QString::fromStdString(problemText(view.status.problem)));
   // What became of an export that ended since this type was asked for stays in the line.
   if (!exportOutcome_.isEmpty()) line = exportOutcome_;
   if (view.unreadable > 0) {
     if (!line.isEmpty()) line += QLatin1Char(' ');
-    line += view.unreadable == 1 ? QStringLiteral("1 stage could not be read and is left out.")
-                                 : QStringLiteral("%1 stages could not be read and are left out.").arg(view.unreadable);
+    line += view.unreadable == 1 ? tr("1 stage could not be read and is left out.")
+                                 : tr("%1 stages could not be read and are left out.").arg(view.unreadable);
   }
   showMessage(line);
   if (model_->rowCount() > 0) {
@@ -362,7 +373,7 @@ void HistoryWindow::showMessage(const QString& line) {
 }
 
 void HistoryWindow::paintScreen() {
-  paintFrameAndHeader(QStringLiteral("TRAINING HISTORY"));
+  paintFrameAndHeader(tr("TRAINING HISTORY"));
   const int w = width();
   lbType_->move(kMargin, kTypeRowTop);
   cmbType_->move(lbType_->x() + lbType_->width() + 15, kTypeRowTop - 4);
@@ -433,15 +444,15 @@ void HistoryWindow::exportJournal() {
       outcome = tr("The export was cancelled; no file was written.");
     } else if (!journal.readStatus().ok()) {
       file.cancelWriting();
-      outcome = QStringLiteral("The journal could not be read: ") +
-                QString::fromStdString(problemText(journal.readStatus().problem)) + QLatin1Char('.');
+      outcome = tr("The journal could not be read: %1.")
+                    .arg(QString::fromStdString(problemText(journal.readStatus().problem)));
     } else if (written && file.commit()) {
-      outcome = count == 1 ? QStringLiteral("1 stage exported to %1.").arg(path)
-                           : QStringLiteral("%1 stages exported to %2.").arg(count).arg(path);
+      outcome =
+          count == 1 ? tr("1 stage exported to %1.").arg(path) : tr("%1 stages exported to %2.").arg(count).arg(path);
       if (const std::size_t left = journal.unreadableStages(); left > 0)
-        outcome += QStringLiteral(" %1 could not be read and are left out.").arg(left);
+        outcome += QLatin1Char(' ') + tr("%1 could not be read and are left out.").arg(left);
     } else {
-      outcome = QStringLiteral("The export could not be written: %1.").arg(file.errorString());
+      outcome = tr("The export could not be written: %1.").arg(file.errorString());
     }
     return [this, outcome] { endExport(outcome); };
   });
@@ -455,7 +466,7 @@ void HistoryWindow::endExport(const QString& outcome) {
   exportRun_.reset();
   progressTimer_->stop();
   progress_->hide();
-  btnExport_->setCaption(QStringLiteral("EXPORT"));
+  btnExport_->setCaption(tr("EXPORT"));
   btnExport_->paintNormalLook();
   exportOutcome_ = outcome;
   showMessage(outcome);

@@ -47,11 +47,11 @@ QVariant StageListModel::headerData(int section, Qt::Orientation orientation, in
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
     case DateColumn:
-      return QStringLiteral("DATE");
+      return tr("DATE");
     case ScoreColumn:
-      return QStringLiteral("SCORE");
+      return tr("SCORE");
     case TimeColumn:
-      return QStringLiteral("TIME");
+      return tr("TIME");
     case MarkColumn:
       return tr("PLAYED");
     case CodeColumn:

@@ -1,5 +1,6 @@
 #include "history/stage_questions.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "design/colours.h"
@@ -20,8 +21,9 @@ int textColumn(int n) { return questionBlockColumn(n) + 2; }
 
 QString questionTimeText(std::optional<double> timeTaken, bool slowest, NumberFormat format) {
   if (!timeTaken) return QStringLiteral("-");
-  const QString seconds = historySeconds(*timeTaken, format) + QStringLiteral(" s");
-  return slowest ? QStringLiteral("SLOWEST ") + seconds : seconds;
+  const QString seconds =
+      QCoreApplication::translate("tessarin::StageQuestions", "%1 s").arg(historySeconds(*timeTaken, format));
+  return slowest ? QCoreApplication::translate("tessarin::StageQuestions", "SLOWEST %1").arg(seconds) : seconds;
 }
 
 void fillStageQuestions(CellGrid& g, const StageRecord& stage, int windowWidth, NumberFormat format) {
@@ -34,8 +36,9 @@ void fillStageQuestions(CellGrid& g, const StageRecord& stage, int windowWidth, 
   const auto reviews = reviewQuestions(stage);
   g.setRowHeight(9, 20);
   g.setRowHeight(19, 20);
-  g.setText(CellRange(9, 0), QStringLiteral("TIME"));
-  g.setText(CellRange(19, 0), QStringLiteral("TIME"));
+  const QString timeHeading = QCoreApplication::translate("tessarin::StageQuestions", "TIME");
+  g.setText(CellRange(9, 0), timeHeading);
+  g.setText(CellRange(19, 0), timeHeading);
   g.setCellFont(CellRange(9, 0), makeFont(Face::Tahoma, 10, true));
   g.setCellFont(CellRange(19, 0), makeFont(Face::Tahoma, 10, true));
   for (int n = 1; n <= kQuestionsPerStage; ++n) {
@@ -54,7 +57,8 @@ void fillStageQuestions(CellGrid& g, const StageRecord& stage, int windowWidth, 
     const QString said = questionGridItemName(grid, block, data);
     const QString time = grid.text(block.top + 8, block.left + 1);
     const bool wrong = grid.textColor(block.top + 8, block.left + 1) == QColor(colours::wrongAnswer);
-    return said + QStringLiteral(", time ") + time + (wrong ? QStringLiteral(", wrong") : QString());
+    return wrong ? QCoreApplication::translate("tessarin::StageQuestions", "%1, time %2, wrong").arg(said, time)
+                 : QCoreApplication::translate("tessarin::StageQuestions", "%1, time %2").arg(said, time);
   };
 }
 

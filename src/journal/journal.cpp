@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "facts/drill_facts.h"
+#include "facts/user_text.h"
 #include "journal/journal_schema.h"
 #include "journal/stage_checks.h"
 
@@ -667,8 +668,10 @@ std::string Journal::noticeLine() const {
   std::error_code error;
   if (!std::filesystem::exists(options_.leftBehind, error)) return line;
   if (!line.empty()) line += ' ';
-  return line + "The journal " + options_.leftBehind.string() +
-         " cannot be written (its folder is read-only); stages are kept in " + file_.string() + " instead.";
+  return line + fillIn(userText("Journal",
+                                "The journal %1 cannot be written (its folder is read-only); stages are kept in %2 "
+                                "instead."),
+                       {options_.leftBehind.string(), file_.string()});
 }
 
 std::string Journal::stateLine() const {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "facts/user_text.h"
 #include "journal/sqlite_connection.h"
 
 namespace tessarin {
@@ -56,25 +57,26 @@ std::string problemText(JournalProblem problem) {
     case JournalProblem::None:
       return "";
     case JournalProblem::CannotOpen:
-      return "the journal file cannot be opened";
+      return userText("Journal", "the journal file cannot be opened");
     case JournalProblem::Locked:
-      return "the journal is locked by another running copy of Tessarin";
+      return userText("Journal", "the journal is locked by another running copy of Tessarin");
     case JournalProblem::ReadOnly:
-      return "the journal file or its folder is read-only";
+      return userText("Journal", "the journal file or its folder is read-only");
     case JournalProblem::DiskFull:
-      return "the disk is full";
+      return userText("Journal", "the disk is full");
     case JournalProblem::Damaged:
-      return "the journal file is damaged and could not be moved aside";
+      return userText("Journal", "the journal file is damaged and could not be moved aside");
     case JournalProblem::NewerVersion:
-      return "the journal was written by a newer version of Tessarin";
+      return userText("Journal", "the journal was written by a newer version of Tessarin");
     case JournalProblem::Invalid:
-      return "its figures are not valid";
+      return userText("Journal", "its figures are not valid");
     case JournalProblem::Foreign:
-      return "the file at the journal's place is not a Tessarin journal and could not be moved aside";
+      return userText("Journal",
+                      "the file at the journal's place is not a Tessarin journal and could not be moved aside");
     case JournalProblem::TooSlow:
-      return "the journal took too long to answer";
+      return userText("Journal", "the journal took too long to answer");
     case JournalProblem::WriteFailed:
-      return "writing the journal failed";
+      return userText("Journal", "writing the journal failed");
   }
   return "";
 }
@@ -82,16 +84,31 @@ std::string problemText(JournalProblem problem) {
 namespace {
 
 std::string movedAsideText(const JournalStatus& status) {
-  std::string text = status.asideReason == AsideReason::Damaged
-                         ? "A damaged journal was moved aside as "
-                         : "The file at the journal's place was not a Tessarin journal; it was moved aside as ";
-  text += status.movedAside.filename().string();
-  text += status.asideReason == AsideReason::Damaged ? "; a new one was started" : " and a new journal started";
-  if (status.salvaged > 0) {
-    text += status.salvaged == 1 ? ", 1 stage saved from it"
-                                 : ", " + std::to_string(status.salvaged) + " stages saved from it";
+  const std::string aside = status.movedAside.filename().string();
+  const bool damaged = status.asideReason == AsideReason::Damaged;
+  if (status.salvaged == 0) {
+    return fillIn(damaged ? userText("Journal", "A damaged journal was moved aside as %1; a new one was started.")
+                          : userText("Journal",
+                                     "The file at the journal's place was not a Tessarin journal; it was moved aside "
+                                     "as %1 and a new journal started."),
+                  {aside});
   }
-  return text + ".";
+  if (status.salvaged == 1) {
+    return fillIn(damaged ? userText("Journal",
+                                     "A damaged journal was moved aside as %1; a new one was started, 1 stage saved "
+                                     "from it.")
+                          : userText("Journal",
+                                     "The file at the journal's place was not a Tessarin journal; it was moved aside "
+                                     "as %1 and a new journal started, 1 stage saved from it."),
+                  {aside});
+  }
+  return fillIn(damaged ? userText("Journal",
+                                   "A damaged journal was moved aside as %1; a new one was started, %2 stages saved "
+                                   "from it.")
+                        : userText("Journal",
+                                   "The file at the journal's place was not a Tessarin journal; it was moved aside as "
+                                   "%1 and a new journal started, %2 stages saved from it."),
+                {aside, std::to_string(status.salvaged)});
 }
 
 }  // namespace
@@ -101,12 +118,12 @@ std::string lastStageLine(const JournalStatus& status) {
   if (!status.movedAside.empty()) line = movedAsideText(status);
   if (status.ok()) return line;
   if (!line.empty()) line += ' ';
-  line += "The last stage could not be kept: " + problemText(status.problem) + ".";
+  line += fillIn(userText("Journal", "The last stage could not be kept: %1."), {problemText(status.problem)});
   if (status.file.empty() || status.problem == JournalProblem::Invalid) return line;
-  line += " It waits in ";
-  line += status.pendingFile.empty() ? std::string("memory") : status.pendingFile.filename().string();
-  line += " until " + status.file.string() + " can take it.";
-  return line;
+  const std::string waiting =
+      status.pendingFile.empty() ? userText("Journal", "memory") : status.pendingFile.filename().string();
+  return line + ' ' +
+         fillIn(userText("Journal", "It waits in %1 until %2 can take it."), {waiting, status.file.string()});
 }
 
 }  // namespace tessarin
@@ -118,9 +135,12 @@ std::string journalOpenLine(const JournalStatus& status) {
   if (!status.movedAside.empty()) line = movedAsideText(status);
   if (status.ok()) return line;
   if (!line.empty()) line += ' ';
-  line += "The journal cannot be written: " + problemText(status.problem);
-  if (!status.file.empty()) line += " (" + status.file.string() + ")";
-  return line + "; new stages wait beside it.";
+  const std::string problem = problemText(status.problem);
+  return line +
+         (status.file.empty()
+              ? fillIn(userText("Journal", "The journal cannot be written: %1; new stages wait beside it."), {problem})
+              : fillIn(userText("Journal", "The journal cannot be written: %1 (%2); new stages wait beside it."),
+                       {problem, status.file.string()}));
 }
 
 }  // namespace tessarin

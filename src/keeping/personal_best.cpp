@@ -3,14 +3,16 @@
 #include <cstddef>
 
 #include "facts/drill_facts.h"
+#include "facts/user_text.h"
 
 namespace tessarin {
 
 bool isPersonalBest(std::optional<float> earlierBest, float score) { return !earlierBest || score > *earlierBest; }
 
 std::string personalBestLine(int questionType) {
-  if (!isQuestionType(questionType)) return "New personal best";
-  return "New personal best for " + std::string(questionTypeTexts[static_cast<std::size_t>(questionType)]);
+  if (!isQuestionType(questionType)) return userText("Results", "New personal best");
+  return fillIn(userText("Results", "New personal best for %1"),
+                {questionTypeTexts[static_cast<std::size_t>(questionType)]});
 }
 
 }  // namespace tessarin

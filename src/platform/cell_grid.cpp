@@ -12,6 +12,8 @@
 
 #include "platform/accessible_factory.h"
 #include "platform/cell_grid_accessible.h"
+#include "platform/fonts.h"
+#include "platform/text_places.h"
 
 namespace tessarin {
 
@@ -390,9 +392,10 @@ void CellGrid::paintCell(QPainter& p, const CellPos& pos, const QRect& r) const 
   }
   const Qt::Alignment align = columnAlignment(pos.col);
   if (!c.text.isEmpty()) {
-    p.setFont(cellFont(pos.row, pos.col));
+    p.setFont(fittedFont(cellFont(pos.row, pos.col), c.text, textRect(r, align).width()));
     p.setPen(textColor(pos.row, pos.col));
     p.drawText(textRect(r, align), static_cast<int>(align | Qt::AlignVCenter), c.text);
+    TextPlaces::note(*this, textRect(r, align), static_cast<int>(align | Qt::AlignVCenter), p.font(), c.text);
   }
   if (c.top.width > 0) p.fillRect(QRect(r.left(), r.top(), r.width(), c.top.width), c.top.colour);
   if (c.bottom.width > 0) {
@@ -429,6 +432,7 @@ void CellGrid::paintCell(QPainter& p, const CellPos& pos, const QRect& r) const 
 void CellGrid::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect dirty = event->rect();
+  if (dirty.contains(rect())) TextPlaces::forget(*this);
   p.fillRect(dirty, outside_);
   const int frame = geometry_.frameWidth();
   if (frame > 0) {

@@ -30,9 +30,12 @@ void addToolkitOptions(QCommandLineParser& parser) {
 
 QString usageText(const QCommandLineParser& parser) {
   QString text = parser.helpText();
-  text += QStringLiteral(
-      "\nWithout options the start window opens. The choices are kept in settings.xml and the\n"
-      "finished stages in journal.sqlite; --paths shows where.\n");
+  text += QLatin1Char('\n') +
+          QCoreApplication::translate("CommandLine",
+                                      "Without options the start window opens. The choices are kept "
+                                      "in settings.xml and the\nfinished stages in journal.sqlite; "
+                                      "--paths shows where.") +
+          QLatin1Char('\n');
   return text;
 }
 
@@ -40,22 +43,23 @@ QString usageText(const QCommandLineParser& parser) {
 
 CommandLine readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("A drill for dividing large whole numbers mentally, "
-                     "run as a timed competition stage."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine", "A drill for dividing large whole numbers mentally, run as a timed competition stage."));
   // One dash or two, as GNU programs and the toolkit's own options are written.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and end."));
+                                QCoreApplication::translate("CommandLine", "Show this help and end."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and end."));
+                                   QCoreApplication::translate("CommandLine", "Show the version and end."));
   const QCommandLineOption folder(
       {QStringLiteral("f"), QStringLiteral("folder")},
-      QStringLiteral("Keep settings.xml and journal.sqlite in <folder> (made when missing), for a portable copy "
-                     "or a second person on one account."),
-      QStringLiteral("folder"));
-  const QCommandLineOption paths(QStringLiteral("paths"),
-                                 QStringLiteral("Show where the choices and the journal are kept, and end."));
+      QCoreApplication::translate("CommandLine",
+                                  "Keep settings.xml and journal.sqlite in <folder> (made when missing), "
+                                  "for a portable copy or a second person on one account."),
+      QCoreApplication::translate("CommandLine", "folder"));
+  const QCommandLineOption paths(
+      QStringLiteral("paths"),
+      QCoreApplication::translate("CommandLine", "Show where the choices and the journal are kept, and end."));
   parser.addOptions({help, version, folder, paths});
   addToolkitOptions(parser);
 
@@ -68,7 +72,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
   };
   if (!parser.parse(arguments)) return fail(parser.errorText());
   if (!parser.positionalArguments().isEmpty())
-    return fail(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    return fail(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                    .arg(parser.positionalArguments().constFirst()));
   if (parser.isSet(help)) {
     line.exitStatus = 0;
     line.standardOutput = usageText(parser);
@@ -82,7 +87,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(folder)) {
     line.folder = parser.value(folder);
-    if (line.folder.isEmpty()) return fail(QStringLiteral("The folder given to --folder is empty."));
+    if (line.folder.isEmpty())
+      return fail(QCoreApplication::translate("CommandLine", "The folder given to --folder is empty."));
   }
   line.printPaths = parser.isSet(paths);
   return line;

@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,22 @@ QFont makeFont(Face face, double points, bool bold, bool underline) {
   font.setUnderline(underline);
   font.setStyleStrategy(QFont::PreferAntialias);
   return font;
+}
+
+QFont fittedFont(const QFont& font, const QString& text, int width) {
+  if (QFontMetrics(font).horizontalAdvance(text) <= width) return font;
+  // The program's fonts are sized in pixels (see makeFont); others in points.
+  QFont fitted = font;
+  const bool pixels = font.pixelSize() > 0;
+  const double size = pixels ? font.pixelSize() : font.pointSizeF();
+  for (double smaller = size - (pixels ? 1 : 0.25); smaller >= size / 2; smaller -= pixels ? 1 : 0.25) {
+    if (pixels)
+      fitted.setPixelSize(static_cast<int>(smaller));
+    else
+      fitted.setPointSizeF(smaller);
+    if (QFontMetrics(fitted).horizontalAdvance(text) <= width) break;
+  }
+  return fitted;
 }
 
 }  // namespace tessarin

@@ -24,4 +24,9 @@ QFont makeFont(Face face, double points, bool bold = false, bool underline = fal
 // The family name that serves the face.
 QString familyFor(Face face);
 
+// The font itself when `text` fits in `width` pixels with it; otherwise the same font a pixel (or a
+// quarter point) at a time smaller until it does (never below half its size). A longer text of another
+// language then stays whole where the English one fits as it is.
+QFont fittedFont(const QFont& font, const QString& text, int width);
+
 }  // namespace tessarin

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/accessible_factory.h"
+#include "platform/text_places.h"
 
 namespace tessarin {
 
@@ -109,6 +110,7 @@ void PictureArea::setDrawnText(const QString& text) {
 
 void PictureArea::clear() {
   if (persistent_) drawnText_.clear();
+  if (persistent_) TextPlaces::forget(*this);
   if (persistent_ && image_.isNull())
     record_.clear();
   else
@@ -178,6 +180,7 @@ void PictureArea::drawTextLine(const QRect& r, const QString& text, Qt::Alignmen
     PaintRecord::text(p, r, text, flags, font(), textColour_);
   }
   if (persistent_) drawnText_ = text;
+  TextPlaces::note(*this, r, flags, font(), text);
   markDrawn(r);
 }
 

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <system_error>
 
+#include "facts/user_text.h"
+
 namespace tessarin {
 
 namespace {
@@ -138,9 +140,12 @@ FilePlaces filePlaces(const std::filesystem::path& folder) {
 std::string unsavedFilesLine(bool settingsWritable, bool journalWritable) {
   if (settingsWritable && journalWritable) return {};
   if (!settingsWritable && !journalWritable)
-    return "Your choices and stages cannot be saved: they are kept only until Tessarin closes.";
-  if (!settingsWritable) return "Your choices cannot be saved: they are kept only until Tessarin closes.";
-  return "Your stages cannot be kept in the journal: they are kept only until Tessarin closes.";
+    return userText("StartWindow",
+                    "Your choices and stages cannot be saved: they are kept only until Tessarin closes.");
+  if (!settingsWritable)
+    return userText("StartWindow", "Your choices cannot be saved: they are kept only until Tessarin closes.");
+  return userText("StartWindow",
+                  "Your stages cannot be kept in the journal: they are kept only until Tessarin closes.");
 }
 
 }  // namespace tessarin

@@ -43,10 +43,10 @@ std::vector<QuestionRow> questionRows(pugi::xml_node stageElement) {
 ResultsWindow::ResultsWindow(QWidget& owner, pugi::xml_document& stageDoc) : SkinnedScreen(&owner) {
   gScore_ = new CellGrid(this);
   gTumSorular_ = new CellGrid(this);
-  btnFinish_ = new SkinButton(QStringLiteral("FINISH"), this);
-  gScore_->setAccessibleName(QStringLiteral("SCORE"));
-  gTumSorular_->setAccessibleName(QStringLiteral("Questions"));
-  btnHistory_ = new SkinButton(QStringLiteral("HISTORY"), this);
+  btnFinish_ = new SkinButton(tr("FINISH"), this);
+  gScore_->setAccessibleName(tr("SCORE"));
+  gTumSorular_->setAccessibleName(tr("Questions"));
+  btnHistory_ = new SkinButton(tr("HISTORY"), this);
   btnFinish_->clearHoverFlag();
   btnHistory_->clearHoverFlag();
   connect(btnFinish_, &SkinButton::clicked, this, &ResultsWindow::closeResults);
@@ -81,7 +81,7 @@ ResultsWindow* ResultsWindow::open(QWidget& owner, pugi::xml_document& stageDoc,
 std::uint8_t ResultsWindow::finishHover() const { return btnFinish_->hoverFlag(); }
 
 void ResultsWindow::paintScreen() {
-  paintFrameAndHeader(QStringLiteral("RESULTS"));
+  paintFrameAndHeader(tr("RESULTS"));
   layOutResultsScreen({.screen = this,
                        .gScore = gScore_,
                        .gTumSorular = gTumSorular_,
@@ -98,7 +98,7 @@ void ResultsWindow::showJournalLine(const QString& line) {
   if (lbJournal_ == nullptr) {
     lbJournal_ = new QLabel(this);
     lbJournal_->setFont(makeFont(Face::Tahoma, 9, true));
-    lbJournal_->setAccessibleName(QStringLiteral("Journal"));
+    lbJournal_->setAccessibleName(tr("Journal"));
     lbJournal_->setGeometry(20, height() - 28, width() - 40, 22);
   }
   lbJournal_->setText(line);
@@ -127,7 +127,7 @@ void ResultsWindow::showPersonalBest(const QString& line) {
     picBest_->setTextColor(QColor::fromRgb(colours::headerTitle));
     picBest_->setFont(makeFont(Face::Tahoma, kBestLinePoints, true));
     picBest_->setAccessibleRole(QAccessible::StaticText);
-    picBest_->setAccessibleName(QStringLiteral("Personal best"));
+    picBest_->setAccessibleName(tr("Personal best"));
   }
   bestLine_ = line;
   // A screen not yet shown places it when it is laid out.

@@ -1,5 +1,6 @@
 #include "results/score_grid.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -36,15 +37,17 @@ void fillScoreGrid(CellGrid& g, const StageScore& scored, NumberFormat format) {
   g.setRowHeight(0, 70);
   g.setRowHeight(1, 70);
 
-  g.setText(CellRange(0, 0), QStringLiteral("SCORE"));
+  g.setText(CellRange(0, 0), QCoreApplication::translate("tessarin::ScoreGrid", "SCORE"));
   g.setCellFont(CellRange(0, 0), makeFont(Face::Tahoma, 30, true));
   g.setText(CellRange(1, 0), scoreText(scored.score, format));
   g.setCellFont(CellRange(1, 0), makeFont(Face::Tahoma, 36, true));
   g.setTextColor(CellRange(0, 0, 1, 0), kRed);
 
-  g.setText(CellRange(0, 1), QStringLiteral("Maximum Time (sec.)") + QStringLiteral(" : "));
+  g.setText(CellRange(0, 1),
+            QCoreApplication::translate("tessarin::ScoreGrid", "Maximum Time (sec.)") + QStringLiteral(" : "));
   g.setText(CellRange(0, 2), fixedTwo(scored.stageTime, format));
-  g.setText(CellRange(1, 1), QStringLiteral("Used Time (sec.)") + QStringLiteral(" : "));
+  g.setText(CellRange(1, 1),
+            QCoreApplication::translate("tessarin::ScoreGrid", "Used Time (sec.)") + QStringLiteral(" : "));
   g.setText(CellRange(1, 2), fixedTwo(scored.usedTime, format));
 
   // Screen readers hear three items: the score with its heading, and each time with its label.

@@ -13,7 +13,8 @@ namespace tessarin {
 // the clock's list belongs to the settings alone.
 
 // Entries of the "timer is enabled" list; the stored value is the position (0 shows the clock).
-inline constexpr std::array<std::string_view, 2> timerTexts = {"Yes", "No"};
+inline constexpr std::array<std::string_view, 2> timerTexts = {TESSARIN_USER_TEXT("Choices", "Yes"),
+                                                               TESSARIN_USER_TEXT("Choices", "No")};
 
 // The four choices of the start screen as kept in settings.xml.
 // A default-constructed value holds the defaults written on first run.

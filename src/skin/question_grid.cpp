@@ -1,5 +1,6 @@
 #include "skin/question_grid.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <algorithm>
 
@@ -86,10 +87,11 @@ int questionBlockColumn(int n) { return 4 * ((n - 1) % 5); }
 QString questionGridItemName(const CellGrid& g, const CellRange& block, const QVariant& data) {
   const int column = block.left + 1;
   const QString answer = g.text(block.top + 7, column).trimmed();
-  const QString said = !g.picture(block.top + 7, column).isNull() ? QStringLiteral("correct")
-                       : answer.isEmpty()                         ? QStringLiteral("none")
-                                                                  : answer;
-  return QStringLiteral("Question %1: %2 \u00F7 %3 = %4, answer %5")
+  const QString said = !g.picture(block.top + 7, column).isNull()
+                           ? QCoreApplication::translate("tessarin::QuestionGrid", "correct")
+                       : answer.isEmpty() ? QCoreApplication::translate("tessarin::QuestionGrid", "none")
+                                          : answer;
+  return QCoreApplication::translate("tessarin::QuestionGrid", "Question %1: %2 \u00F7 %3 = %4, answer %5")
       .arg(data.toInt())
       .arg(g.text(block.top + 1, column), g.text(block.top + 3, column), g.text(block.top + 5, column), said);
 }
@@ -124,10 +126,12 @@ void fillQuestionGrid(CellGrid& g, std::span<const QuestionRow> questions, int w
               n);
   }
   g.accessibleItemName = questionGridItemName;
-  g.setText(CellRange(6, 0), QStringLiteral("QUESTION"));
-  g.setText(CellRange(16, 0), QStringLiteral("QUESTION"));
-  g.setText(CellRange(8, 0), QStringLiteral("ANSWER"));
-  g.setText(CellRange(18, 0), QStringLiteral("ANSWER"));
+  const QString question = QCoreApplication::translate("tessarin::QuestionGrid", "QUESTION");
+  const QString answer = QCoreApplication::translate("tessarin::QuestionGrid", "ANSWER");
+  g.setText(CellRange(6, 0), question);
+  g.setText(CellRange(16, 0), question);
+  g.setText(CellRange(8, 0), answer);
+  g.setText(CellRange(18, 0), answer);
   g.setCellFont(CellRange(0, 0, kSize - 1, 0), makeFont(Face::Tahoma, 10 * scale, true));
 }
 

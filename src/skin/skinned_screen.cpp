@@ -1,6 +1,7 @@
 #include "skin/skinned_screen.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "design/colours.h"
@@ -16,10 +17,12 @@ SkinnedScreen::SkinnedScreen(QWidget* owner)
   // The stage and results screens belong to the start window: they stay in front of it, are
   // minimised with it and have no task-bar entry of their own.
   if (owner) markOwnedWindow(*this);
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(titleText());
   setBackgroundColor(QColor(colours::screen));
   setFont(makeFont(Face::Tahoma, 8.25));
 }
+
+QString SkinnedScreen::titleText() { return QCoreApplication::translate("tessarin::SkinnedScreen", kTitle); }
 
 void SkinnedScreen::unload() {
   loaded_ = false;

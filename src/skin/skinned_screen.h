@@ -11,7 +11,10 @@ namespace tessarin {
 class SkinnedScreen : public PictureArea {
   Q_OBJECT
  public:
-  static constexpr const char* kTitle = "Quorvel Tessarin - Mental Division Drill";
+  static constexpr const char* kTitle =
+      QT_TRANSLATE_NOOP("tessarin::SkinnedScreen", "Quorvel Tessarin - Mental Division Drill");
+  // The title in the user's language.
+  static QString titleText();
 
   // owner is the window this screen stands over and belongs to; none for the start window.
   explicit SkinnedScreen(QWidget* owner);

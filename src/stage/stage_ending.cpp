@@ -1,5 +1,6 @@
 #include "stage/stage_ending.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "dialogs/confirmation_box.h"
@@ -20,7 +21,7 @@ int StageEnding::ask(const char* question) {
   request.tickInterval = 1000;
   request.autoAnswerButton = confirmationNo;
   request.caption = QStringLiteral("QUORVEL");
-  request.text = QString::fromLatin1(question);
+  request.text = QCoreApplication::translate("tessarin::StageEnding", question);
   const int reply = stage_.confirmationBox().ask(request);
   // The keyboard goes back to the answer entry, whichever window the system activates next.
   stage_.activateWindow();
@@ -29,7 +30,7 @@ int StageEnding::ask(const char* question) {
 }
 
 void StageEnding::confirmGoBack() {
-  const bool yes = ask("Do you want to go back?") == confirmationYes;
+  const bool yes = ask(QT_TRANSLATE_NOOP("tessarin::StageEnding", "Do you want to go back?")) == confirmationYes;
   StageModel& model = stage_.model();
   if (model.replyOutcome(Confirmation::GoBack, yes) != ReplyOutcome::Leave) return;
   model.leave();
@@ -38,7 +39,8 @@ void StageEnding::confirmGoBack() {
 }
 
 void StageEnding::confirmFinish() {
-  const bool yes = ask("Do you want to finish this stage?") == confirmationYes;
+  const bool yes =
+      ask(QT_TRANSLATE_NOOP("tessarin::StageEnding", "Do you want to finish this stage?")) == confirmationYes;
   if (stage_.model().replyOutcome(Confirmation::Finish, yes) == ReplyOutcome::Finish) finishStage();
 }
 

@@ -80,8 +80,8 @@ void StageWindow::createControls() {
   pSoruAlt_->hide();
   gSoru_ = new CellGrid(pSoruAlt_);
 
-  btnBack_ = new SkinButton(QStringLiteral("BACK"), this);
-  btnFinish_ = new SkinButton(QStringLiteral("FINISH"), this);
+  btnBack_ = new SkinButton(tr("BACK"), this);
+  btnFinish_ = new SkinButton(tr("FINISH"), this);
   btnBack_->hide();
   btnFinish_->hide();
 
@@ -89,7 +89,7 @@ void StageWindow::createControls() {
   picConcentration_->setBackgroundColor(kScreenColour);
   picConcentration_->setFocusPolicy(Qt::NoFocus);
   picConcentration_->hide();
-  btnCancel_ = new SkinButton(QStringLiteral("CANCEL"), picConcentration_);
+  btnCancel_ = new SkinButton(tr("CANCEL"), picConcentration_);
   btnCancel_->hide();
 
   for (SkinButton* button : {btnBack_, btnFinish_, btnCancel_})
@@ -140,7 +140,7 @@ void StageWindow::render(StageChange change) {
 }
 
 void StageWindow::paintScreen() {
-  paintFrameAndHeader(QStringLiteral("COMPETITION STAGE"));
+  paintFrameAndHeader(tr("COMPETITION STAGE"));
   layOutStageScreen({.screen = this,
                      .picTime = picTime_,
                      .gTumSorular = gTumSorular_,

@@ -32,17 +32,17 @@ ControlStrip::ControlStrip(QWidget* parent) : PictureArea(parent) {
   setFocusPolicy(Qt::NoFocus);
   resize(kWidth, kHeight);
   // For screen readers: the three working buttons, pressed as by a click on them.
-  setAccessibleName(QStringLiteral("Window controls"));
+  setAccessibleName(tr("Window controls"));
   setAccessibleRole(QAccessible::ToolBar);
-  const auto part = [this](const char* name, Area area, std::function<void()> ControlStrip::*action) {
-    return AccessiblePart{QString::fromLatin1(name),
-                          QRect(regions::glyphWidth * (area - 1), 0, regions::glyphWidth, kHeight), [this, action] {
+  const auto part = [this](const QString& name, Area area, std::function<void()> ControlStrip::*action) {
+    return AccessiblePart{name, QRect(regions::glyphWidth * (area - 1), 0, regions::glyphWidth, kHeight),
+                          [this, action] {
                             if (this->*action) (this->*action)();
                           }};
   };
-  setAccessibleParts({part("Background", Background, &ControlStrip::onToggleBackground),
-                      part("Minimise", Minimise, &ControlStrip::onMinimise),
-                      part("Close", Close, &ControlStrip::onClose)});
+  setAccessibleParts({part(tr("Background"), Background, &ControlStrip::onToggleBackground),
+                      part(tr("Minimise"), Minimise, &ControlStrip::onMinimise),
+                      part(tr("Close"), Close, &ControlStrip::onClose)});
 }
 
 std::uint8_t ControlStrip::areaAt(int x) {

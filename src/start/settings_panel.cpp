@@ -1,9 +1,14 @@
 #include "start/settings_panel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <string>
 
 #include "design/colours.h"
 #include "platform/fonts.h"
@@ -19,18 +24,29 @@ constexpr int kCodeLeft = 540;
 constexpr int kCodeWidth = 195;
 constexpr int kPlayWidth = 70;
 
+// The entries are shown in the user's language where they are words (the stored value is the
+// position, so the settings file does not depend on the language).
 template <std::size_t N>
 QComboBox* makeList(QWidget* parent, const std::array<std::string_view, N>& entries) {
   auto* list = new QComboBox(parent);
   list->setEditable(false);
   for (std::string_view entry : entries)
-    list->addItem(QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size())));
+    list->addItem(QCoreApplication::translate("Choices", std::string(entry).c_str()));
   list->resize(140, list->sizeHint().height());
+  // Wider where a language's words need it, so every entry shows whole.
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  const int field =
+      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+  int widest = 0;
+  for (int i = 0; i < list->count(); ++i)
+    widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+  if (widest > field) list->resize(list->width() + widest - field, list->height());
   return list;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* text) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
+QLabel* makeLabel(QWidget* parent, const QString& text) {
+  auto* label = new QLabel(text, parent);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, QColor(colours::startTitle));
@@ -58,10 +74,10 @@ SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {
   // a font set on a list afterwards would make it build its drop-down at once, before the
   // window's first picture.
   setFont(makeFont(Face::Tahoma, 12, true));
-  lbBilgi_[3] = makeLabel(this, "Type the answer from :");
-  lbBilgi_[0] = makeLabel(this, "Question Type :");
-  lbBilgi_[1] = makeLabel(this, "Timer is enabled :");
-  lbBilgi_[2] = makeLabel(this, "Concentration Time (sec.) :");
+  lbBilgi_[3] = makeLabel(this, tr("Type the answer from :"));
+  lbBilgi_[0] = makeLabel(this, tr("Question Type :"));
+  lbBilgi_[1] = makeLabel(this, tr("Timer is enabled :"));
+  lbBilgi_[2] = makeLabel(this, tr("Concentration Time (sec.) :"));
   cmbGirisYonu_ = makeList(this, entryDirectionTexts);
   cmbSoruTipi_ = makeList(this, questionTypeTexts);
   cmbTimer_ = makeList(this, timerTexts);
@@ -70,9 +86,9 @@ SettingsPanel::SettingsPanel(QWidget* parent) : PictureArea(parent) {
   nameBy(cmbSoruTipi_, lbBilgi_[0]);
   nameBy(cmbTimer_, lbBilgi_[1]);
   nameBy(cmbConTime_, lbBilgi_[2]);
-  btnStart_ = new QPushButton(QStringLiteral("START"), this);
+  btnStart_ = new QPushButton(tr("START"), this);
   btnStart_->resize(175, 45);
-  btnHistory_ = new QPushButton(QStringLiteral("HISTORY"), this);
+  btnHistory_ = new QPushButton(tr("HISTORY"), this);
   btnHistory_->resize(btnStart_->size());
   btnToday_ = new QPushButton(tr("TODAY'S STAGE"), this);
   btnToday_->resize(btnStart_->size());

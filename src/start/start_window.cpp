@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -74,8 +75,7 @@ bool StartWindow::load() {
 
   const QSize screen = ScreenInfo::screenSize();
   if (screen.height() < 768) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitle), QString::fromLatin1(kScreenTooSmall),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, titleText(), tr(kScreenTooSmall), QMessageBox::Ok);
     fitMessageBox(box, QIcon(QStringLiteral(":/assets/icon.png")));
     box.exec();
     return false;
@@ -148,8 +148,38 @@ void StartWindow::paintStartLook() {
   const int a = roundEven(h - 342 - titleHeight);
   const int logoTop = roundEven((a - regions::logo.height()) / 2.0 + titleHeight + 80);
   copyFrom(t, regions::logo, QPoint(roundEven((w - regions::logo.width()) / 2.0), logoTop));
-  copyFrom(t, regions::banner, QPoint(roundEven((w - regions::banner.width()) / 2.0), logoTop - 60));
+  const QPoint bannerAt(roundEven((w - regions::banner.width()) / 2.0), logoTop - 60);
+  copyFrom(t, regions::banner, bannerAt);
+  paintBannerWords(t, bannerAt);
   drawControlFrame(*this, *picAyarlar_);
+}
+
+void StartWindow::paintBannerWords(const QImage& sheet, QPoint at) {
+  static constexpr const char* kWords = QT_TR_NOOP("MENTAL DIVISION DRILL");
+  const QString words = tr(kWords);
+  if (words == QLatin1String(kWords)) return;  // the template's own words
+  // The ribbon's colours change only from top to bottom: a plain column of it, left of the words,
+  // copied over them wipes them out.
+  constexpr int kEnd = 30;  // the rounded ends lie within this many pixels of the banner's sides
+  const int width = regions::banner.width();
+  const QRect column(regions::banner.x() + kEnd, regions::banner.y(), 1, regions::banner.height());
+  for (int x = kEnd + 1; x < width - kEnd; ++x) copyFrom(sheet, column, at + QPoint(x, 0));
+  // As the template draws them: Arial bold 17 pixels, 4 pixels between letters, a shadow a pixel
+  // right and down, the baseline 28 pixels down, centred 2 pixels right of the middle; smaller
+  // where the words are wider than the ribbon.
+  QFont font = makeFont(Face::Arial, 12.75, true);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+  font = fittedFont(font, words, width - 2 * kEnd - 4);
+  // The spacing must not reach the controls, which take their fonts' unset parts from the window.
+  const QFont before = this->font();
+  setFont(font);
+  const int top = at.y() + 28 - QFontMetrics(font).ascent();
+  const QRect room(at.x() + kEnd + 2, top, width - 2 * kEnd, QFontMetrics(font).height());
+  setTextColor(QColor(8, 24, 60, 150));
+  drawTextLine(room.translated(1, 1), words, Qt::AlignHCenter | Qt::AlignTop);
+  setTextColor(Qt::white);
+  drawTextLine(room, words, Qt::AlignHCenter | Qt::AlignTop);
+  setFont(before);
 }
 
 void StartWindow::placeWebAddress() {

@@ -26,7 +26,8 @@ class StartWindow : public SkinnedScreen {
   Q_OBJECT
  public:
   static constexpr const char* kWebAddress = "www.quorvel-tessarin.example";
-  static constexpr const char* kScreenTooSmall = "Minimum secreen resolution must be 1024x768";
+  static constexpr const char* kScreenTooSmall =
+      QT_TRANSLATE_NOOP("tessarin::StartWindow", "Minimum secreen resolution must be 1024x768");
 
   // folder is where settings.xml lives (the program's own folder).
   explicit StartWindow(std::filesystem::path folder);
@@ -109,6 +110,8 @@ class StartWindow : public SkinnedScreen {
   void restoreScreensOver();
   void placeSettingsPanel();
   void paintStartLook();
+  // The banner's words in the user's language, over the English ones of the template.
+  void paintBannerWords(const QImage& sheet, QPoint at);
   void placeWebAddress();
 
   std::filesystem::path folder_;
