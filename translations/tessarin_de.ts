@@ -435,14 +435,6 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
         <translation>Angezeigte Etappen</translation>
     </message>
     <message>
-        <source>stage code %1</source>
-        <translation>Etappencode %1</translation>
-    </message>
-    <message>
-        <source>no stage code</source>
-        <translation>kein Etappencode</translation>
-    </message>
-    <message>
         <source>Daily stages: none played</source>
         <translation>Tagesetappen: keine gespielt</translation>
     </message>
@@ -457,6 +449,14 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
     <message>
         <source>%1 days</source>
         <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · stage code %3</source>
+        <translation>%1 · %2 · Etappencode %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · no stage code</source>
+        <translation>%1 · %2 · kein Etappencode</translation>
     </message>
 </context>
 <context>

@@ -435,14 +435,6 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
         <translation>Gösterilen etaplar</translation>
     </message>
     <message>
-        <source>stage code %1</source>
-        <translation>etap kodu %1</translation>
-    </message>
-    <message>
-        <source>no stage code</source>
-        <translation>etap kodu yok</translation>
-    </message>
-    <message>
         <source>Daily stages: none played</source>
         <translation>Günün etapları: hiç oynanmadı</translation>
     </message>
@@ -457,6 +449,14 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
     <message>
         <source>%1 days</source>
         <translation>%1 gün</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · stage code %3</source>
+        <translation>%1 · %2 · etap kodu %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · no stage code</source>
+        <translation>%1 · %2 · etap kodu yok</translation>
     </message>
 </context>
 <context>
