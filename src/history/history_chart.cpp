@@ -8,6 +8,7 @@
 #include "design/colours.h"
 #include "facts/drill_facts.h"
 #include "history/history_text.h"
+#include "history/thin_line.h"
 #include "platform/fonts.h"
 #include "platform/text_places.h"
 
@@ -41,37 +42,14 @@ void diamond(QPainter& p, QPointF at, double radius) {
   p.drawPolygon(corners, 4);
 }
 
-// Where more points than pixel columns stand, each column keeps its highest and its lowest point
-// (in their order): the line looks the same and is drawn in a fraction of the time.
-std::vector<QPointF> thinned(const std::vector<QPointF>& points, double columns) {
-  if (static_cast<double>(points.size()) <= columns) return points;
-  std::vector<QPointF> kept;
-  std::size_t first = 0;
-  while (first < points.size()) {
-    const double column = std::floor(points[first].x());
-    std::size_t end = first;
-    std::size_t high = first, low = first;
-    for (; end < points.size() && std::floor(points[end].x()) == column; ++end) {
-      if (points[end].y() < points[high].y()) high = end;
-      if (points[end].y() > points[low].y()) low = end;
-    }
-    kept.push_back(points[std::min(high, low)]);
-    if (high != low) kept.push_back(points[std::max(high, low)]);
-    first = end;
-  }
-  return kept;
-}
-
 // The points joined one segment at a time: a long polyline would be stroked as one path, whose
 // outline grows with every crossing and takes seconds for a few thousand stages. Round ends only
 // where the dots are drawn too; square ones cost far less.
-void line(QPainter& p, const std::vector<QPointF>& all, double columns, const QColor& colour, double width) {
-  const std::vector<QPointF> points = thinned(all, columns);
+void line(QPainter& p, const std::vector<QPointF>& points, bool few, const QColor& colour, double width) {
   if (points.size() < 2) return;
   std::vector<QLineF> segments;
   segments.reserve(points.size() - 1);
   for (std::size_t i = 1; i < points.size(); ++i) segments.emplace_back(points[i - 1], points[i]);
-  const bool few = all.size() <= HistoryChart::kMostDots;
   p.setPen(QPen(colour, width, Qt::SolidLine, few ? Qt::RoundCap : Qt::SquareCap));
   p.setBrush(Qt::NoBrush);
   p.drawLines(segments.data(), static_cast<int>(segments.size()));
@@ -90,10 +68,13 @@ void HistoryChart::setHistory(std::vector<ChartPoint> points, NumberFormat forma
   format_ = format;
   double bestScore = 0.0;
   double longest = 0.0;
+  averaged_ = 0;
   for (const ChartPoint& point : points_) {
     bestScore = std::max(bestScore, point.score);
     longest = std::max(longest, point.usedTime);
+    if (point.movingAverage) ++averaged_;
   }
+  lines_.reset();
   scores_ = niceAxis(bestScore);
   times_ = niceAxis(longest);
   update();
@@ -164,30 +145,40 @@ void HistoryChart::paintAxes(QPainter& p, const ChartScale& s) const {
   }
 }
 
-void HistoryChart::paintSeries(QPainter& p, const ChartScale& s) const {
+const HistoryChart::Lines& HistoryChart::lines(const ChartScale& s) {
+  if (lines_ && lines_->plot == s.plot()) return *lines_;
   const double columns = s.plot().width();
   const std::size_t count = points_.size();
-  std::vector<QPointF> scorePoints, timePoints, averagePoints;
-  // Grown once: with a lifetime of stages the growing took a good part of a paint.
-  scorePoints.reserve(count);
-  timePoints.reserve(count);
-  averagePoints.reserve(count);
+  ThinLine score(count, columns), time(count, columns), average(averaged_, columns);
+  std::vector<QPointF> bests;
   for (std::size_t i = 0; i < count; ++i) {
-    scorePoints.push_back(s.scorePoint(i, points_[i].score));
-    timePoints.push_back(s.timePoint(i, points_[i].usedTime));
-    if (points_[i].movingAverage) averagePoints.push_back(s.scorePoint(i, *points_[i].movingAverage));
+    const ChartPoint& point = points_[i];
+    const QPointF at = s.scorePoint(i, point.score);
+    score.add(at);
+    time.add(s.timePoint(i, point.usedTime));
+    if (point.movingAverage) average.add(s.scorePoint(i, *point.movingAverage));
+    if (point.personalBest) bests.push_back(at);
   }
+  lines_ = Lines{s.plot(), score.points(), time.points(), average.points(), std::move(bests)};
+  return *lines_;
+}
+
+void HistoryChart::paintSeries(QPainter& p, const ChartScale& s) {
+  const Lines& kept = lines(s);
+  const std::size_t count = points_.size();
+  const bool few = count <= kMostDots;
   p.setRenderHint(QPainter::Antialiasing);
-  line(p, timePoints, columns, QColor(kTimeColour), 1.5);
-  line(p, scorePoints, columns, QColor(kScoreColour), 1.5);
-  line(p, averagePoints, columns, QColor(kAverageColour), 2.0);
-  if (count <= kMostDots) {
-    for (const QPointF& at : timePoints) dot(p, at, 2.5, QColor(kTimeColour));
-    for (const QPointF& at : scorePoints) dot(p, at, 3.0, QColor(kScoreColour));
-    for (const QPointF& at : averagePoints) dot(p, at, 2.5, QColor(kAverageColour));
+  line(p, kept.time, few, QColor(kTimeColour), 1.5);
+  line(p, kept.score, few, QColor(kScoreColour), 1.5);
+  line(p, kept.average, averaged_ <= kMostDots, QColor(kAverageColour), 2.0);
+  if (few) {
+    // Every stage, even where the plot is narrower than their number.
+    for (std::size_t i = 0; i < count; ++i) dot(p, s.timePoint(i, points_[i].usedTime), 2.5, QColor(kTimeColour));
+    for (std::size_t i = 0; i < count; ++i) dot(p, s.scorePoint(i, points_[i].score), 3.0, QColor(kScoreColour));
+    for (std::size_t i = 0; i < count; ++i)
+      if (points_[i].movingAverage) dot(p, s.scorePoint(i, *points_[i].movingAverage), 2.5, QColor(kAverageColour));
   }
-  for (std::size_t i = 0; i < count; ++i)
-    if (points_[i].personalBest) diamond(p, scorePoints[i], 5.5);
+  for (const QPointF& at : kept.bests) diamond(p, at, 5.5);
   p.setRenderHint(QPainter::Antialiasing, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "engine/number_format.h"
@@ -48,11 +49,21 @@ class HistoryChart : public QWidget {
   // The grid lines with the values of both axes, the axes and the dates under some stages.
   void paintAxes(QPainter& p, const ChartScale& s) const;
   // The lines of the used time, the score and the average, their dots, the personal bests.
-  void paintSeries(QPainter& p, const ChartScale& s) const;
+  void paintSeries(QPainter& p, const ChartScale& s);
   // The legend along the top.
   void paintLegend(QPainter& p, const QRectF& plot) const;
 
+  // The lines thinned to the plot's pixel columns and the personal bests' places, worked out in
+  // one pass over the stages when the history or the plot changes, not at every paint.
+  struct Lines {
+    QRectF plot;
+    std::vector<QPointF> score, time, average, bests;
+  };
+  const Lines& lines(const ChartScale& s);
+
   std::vector<ChartPoint> points_;
+  std::size_t averaged_ = 0;  // the stages that have a moving average
+  std::optional<Lines> lines_;
   NumberFormat format_;
   AxisRange scores_;
   AxisRange times_;
