@@ -8,7 +8,6 @@
 #include "design/colours.h"
 #include "facts/drill_facts.h"
 #include "history/history_text.h"
-#include "history/thin_line.h"
 #include "platform/fonts.h"
 #include "platform/text_places.h"
 
@@ -63,28 +62,24 @@ HistoryChart::HistoryChart(QWidget* parent) : QWidget(parent) {
   setAccessibleName(tr("Chart of the stages"));
 }
 
-void HistoryChart::setHistory(std::vector<ChartPoint> points, NumberFormat format) {
+void HistoryChart::setHistory(std::vector<ChartPoint> points, NumberFormat format, std::optional<ChartLines> lines) {
   points_ = std::move(points);
   format_ = format;
-  double bestScore = 0.0;
-  double longest = 0.0;
-  averaged_ = 0;
-  for (const ChartPoint& point : points_) {
-    bestScore = std::max(bestScore, point.score);
-    longest = std::max(longest, point.usedTime);
-    if (point.movingAverage) ++averaged_;
-  }
-  lines_.reset();
-  scores_ = niceAxis(bestScore);
-  times_ = niceAxis(longest);
+  averaged_ = static_cast<std::size_t>(
+      std::count_if(points_.begin(), points_.end(), [](const ChartPoint& point) { return point.movingAverage; }));
+  const ChartAxes axes = chartAxes(points_);
+  scores_ = axes.scores;
+  times_ = axes.times;
+  lines_ = std::move(lines);
   update();
 }
 
-ChartScale HistoryChart::scale() const {
-  const QRectF plot(kLeftMargin, kTopMargin, width() - kLeftMargin - kRightMargin,
-                    height() - kTopMargin - kBottomMargin);
-  return ChartScale(plot, points_.size(), scores_, times_);
+QRectF HistoryChart::plotIn(QSize size) {
+  return {kLeftMargin, kTopMargin, static_cast<double>(size.width() - kLeftMargin - kRightMargin),
+          static_cast<double>(size.height() - kTopMargin - kBottomMargin)};
 }
+
+ChartScale HistoryChart::scale() const { return ChartScale(plot(), points_.size(), scores_, times_); }
 
 void HistoryChart::paintEvent(QPaintEvent*) {
   TextPlaces::forget(*this);
@@ -145,26 +140,13 @@ void HistoryChart::paintAxes(QPainter& p, const ChartScale& s) const {
   }
 }
 
-const HistoryChart::Lines& HistoryChart::lines(const ChartScale& s) {
-  if (lines_ && lines_->plot == s.plot()) return *lines_;
-  const double columns = s.plot().width();
-  const std::size_t count = points_.size();
-  ThinLine score(count, columns), time(count, columns), average(averaged_, columns);
-  std::vector<QPointF> bests;
-  for (std::size_t i = 0; i < count; ++i) {
-    const ChartPoint& point = points_[i];
-    const QPointF at = s.scorePoint(i, point.score);
-    score.add(at);
-    time.add(s.timePoint(i, point.usedTime));
-    if (point.movingAverage) average.add(s.scorePoint(i, *point.movingAverage));
-    if (point.personalBest) bests.push_back(at);
-  }
-  lines_ = Lines{s.plot(), score.points(), time.points(), average.points(), std::move(bests)};
+const ChartLines& HistoryChart::lines(const ChartScale& s) {
+  if (!lines_ || lines_->plot != s.plot()) lines_ = chartLines(points_, s);
   return *lines_;
 }
 
 void HistoryChart::paintSeries(QPainter& p, const ChartScale& s) {
-  const Lines& kept = lines(s);
+  const ChartLines& kept = lines(s);
   const std::size_t count = points_.size();
   const bool few = count <= kMostDots;
   p.setRenderHint(QPainter::Antialiasing);

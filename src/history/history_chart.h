@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/number_format.h"
+#include "history/chart_lines.h"
 #include "history/chart_scale.h"
 #include "journal/journal_history.h"
 
@@ -36,11 +37,16 @@ class HistoryChart : public QWidget {
 
   explicit HistoryChart(QWidget* parent = nullptr);
 
-  void setHistory(std::vector<ChartPoint> points, NumberFormat format);
+  // `lines`, where given, were worked out for these points on another thread (`chartLines`); they
+  // are drawn while the plot keeps their size.
+  void setHistory(std::vector<ChartPoint> points, NumberFormat format, std::optional<ChartLines> lines = {});
   const std::vector<ChartPoint>& points() const { return points_; }
 
   // Where the stages stand at the chart's present size.
   ChartScale scale() const;
+  // The plot's place in a chart of this size, and at the chart's present size.
+  static QRectF plotIn(QSize size);
+  QRectF plot() const { return plotIn(size()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -53,17 +59,12 @@ class HistoryChart : public QWidget {
   // The legend along the top.
   void paintLegend(QPainter& p, const QRectF& plot) const;
 
-  // The lines thinned to the plot's pixel columns and the personal bests' places, worked out in
-  // one pass over the stages when the history or the plot changes, not at every paint.
-  struct Lines {
-    QRectF plot;
-    std::vector<QPointF> score, time, average, bests;
-  };
-  const Lines& lines(const ChartScale& s);
+  // The lines at the plot's present size, worked out again only when the history or the size changes.
+  const ChartLines& lines(const ChartScale& s);
 
   std::vector<ChartPoint> points_;
   std::size_t averaged_ = 0;  // the stages that have a moving average
-  std::optional<Lines> lines_;
+  std::optional<ChartLines> lines_;
   NumberFormat format_;
   AxisRange scores_;
   AxisRange times_;

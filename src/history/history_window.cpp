@@ -240,23 +240,29 @@ void HistoryWindow::showType(int questionType) {
   showView({});
   showMessage(tr("Reading the stages..."));
   const StageFilter filter = firstPlaysOnly_ ? StageFilter::FirstPlays : StageFilter::All;
+  // The chart's lines are worked out there too, for the chart's present size.
   readJournal([this, number, questionType, wanted = wantedRead_, today = context_.today, filter,
-               now = context_.nowUtcSeconds](Journal& journal) -> std::function<void()> {
+               now = context_.nowUtcSeconds, chartSize = chartSize_](Journal& journal) -> std::function<void()> {
     if (wanted->load() != number) return {};  // another type was chosen meanwhile
     auto view = std::make_shared<HistoryView>(loadHistory(journal, questionType, today, filter));
+    const ChartAxes axes = chartAxes(view->chart);
+    const std::uint64_t size = chartSize->load();
+    const QRectF plot = HistoryChart::plotIn(QSize(static_cast<int>(size >> 32), static_cast<int>(size & 0xFFFFFFFFU)));
+    auto lines = std::make_shared<ChartLines>(
+        chartLines(view->chart, ChartScale(plot, view->chart.size(), axes.scores, axes.times)));
     auto daily = std::make_shared<DailyHistory>(loadDailyHistory(journal, questionType, now));
-    return [this, number, view, daily] {
+    return [this, number, view, lines, daily] {
       if (wantedRead_->load() != number) return;
-      showView(std::move(*view));
+      showView(std::move(*view), std::move(*lines));
       showDailyStages(*daily);
     };
   });
 }
 
-void HistoryWindow::showView(HistoryView view) {
+void HistoryWindow::showView(HistoryView view, std::optional<ChartLines> chartLines) {
   const NumberFormat format = userNumberFormat();
   fillFiguresGrid(*gFigures_, view.figures, format);
-  chart_->setHistory(std::move(view.chart), format);
+  chart_->setHistory(std::move(view.chart), format, std::move(chartLines));
   // The score column as wide as the widest score (whole digits and three decimals), taken from the
   // date column, so that "11.321" is never cut to "11.3…".
   double highest = 0.0;
@@ -388,6 +394,7 @@ void HistoryWindow::paintScreen() {
   stageList_->setGeometry(listLeft, kBandTop, listWidth, kBandHeight);
   const int chartLeft = listLeft + listWidth + kGap;
   chart_->setGeometry(chartLeft, kBandTop, w - kMargin - chartLeft, kBandHeight);
+  chartSize_->store(static_cast<std::uint64_t>(chart_->width()) << 32 | static_cast<std::uint32_t>(chart_->height()));
   const int questionsWidth = gStage_->contentSize().width();
   gStage_->setGeometry(roundEven((w - questionsWidth) / 2.0), kQuestionsTop, questionsWidth, kQuestionsHeight);
   btnFinish_->setGeometry(roundEven((w - 150) / 2.0), kButtonsTop, 150, 50);

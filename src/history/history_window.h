@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/stage_code.h"
+#include "history/chart_lines.h"
 #include "journal/daily_results.h"
 #include "journal/journal.h"
 #include "journal/journal_history.h"
@@ -144,7 +145,8 @@ class HistoryWindow : public SkinnedScreen {
   // Runs `read` with the journal on its thread; the function it returns then runs here, unless the
   // screen has closed meanwhile.
   void readJournal(std::function<std::function<void()>(Journal&)> read);
-  void showView(HistoryView view);
+  // Fills the screen; `chartLines`, where given, were worked out with the stages on the journal's thread.
+  void showView(HistoryView view, std::optional<ChartLines> chartLines = {});
   void showQuestions(const std::optional<StageRecord>& stage);
   void endExport(const QString& outcome);
 
@@ -152,6 +154,9 @@ class HistoryWindow : public SkinnedScreen {
   int readsUnderWay_ = 0;
   // The number of the type's read the screen waits for; a read for a type no longer wanted stops.
   std::shared_ptr<std::atomic<unsigned>> wantedRead_;
+  // The chart's present size (width in the high half, height in the low), for the journal's thread
+  // to work out the chart's lines at that size once the stages are read.
+  std::shared_ptr<std::atomic<std::uint64_t>> chartSize_ = std::make_shared<std::atomic<std::uint64_t>>(0);
   std::shared_ptr<ExportRun> exportRun_;
   QString exportOutcome_;        // the line about the last export, until another type is asked for
   QString recordLine_;           // about the last stage; stays while types change
