@@ -410,6 +410,54 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
         <source>The export was cancelled; no file was written.</source>
         <translation>Der Export wurde abgebrochen; es wurde keine Datei geschrieben.</translation>
     </message>
+    <message>
+        <source>PLAY AGAIN</source>
+        <translation>NOCHMAL SPIELEN</translation>
+    </message>
+    <message>
+        <source>PRACTICE</source>
+        <translation>ÜBEN</translation>
+    </message>
+    <message>
+        <source>Ten questions from your wrong and slow answers of this question type</source>
+        <translation>Zehn Aufgaben aus Ihren falschen und langsamen Antworten dieses Aufgabentyps</translation>
+    </message>
+    <message>
+        <source>All stages</source>
+        <translation>Alle Etappen</translation>
+    </message>
+    <message>
+        <source>First plays only</source>
+        <translation>Nur erste Durchgänge</translation>
+    </message>
+    <message>
+        <source>Stages shown</source>
+        <translation>Angezeigte Etappen</translation>
+    </message>
+    <message>
+        <source>Daily stages: none played</source>
+        <translation>Tagesetappen: keine gespielt</translation>
+    </message>
+    <message>
+        <source>Daily stages: %1 · streak: %2</source>
+        <translation>Tagesetappen: %1 · Serie: %2</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · stage code %3</source>
+        <translation>%1 · %2 · Etappencode %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · no stage code</source>
+        <translation>%1 · %2 · kein Etappencode</translation>
+    </message>
 </context>
 <context>
     <name>tessarin::QuestionGrid</name>
@@ -464,6 +512,34 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
         <source>Personal best</source>
         <translation>Bestleistung</translation>
     </message>
+    <message>
+        <source>Stage code</source>
+        <translation>Etappencode</translation>
+    </message>
+    <message>
+        <source>COPY RESULT</source>
+        <translation>ERGEBNIS KOPIEREN</translation>
+    </message>
+    <message>
+        <source>Copies a one-line result to the clipboard</source>
+        <translation>Kopiert ein einzeiliges Ergebnis in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Today&apos;s stage %1 · stage code %2</source>
+        <translation>Etappe des Tages %1 · Etappencode %2</translation>
+    </message>
+    <message>
+        <source>Stage code %1</source>
+        <translation>Etappencode %1</translation>
+    </message>
+    <message>
+        <source>Practice stage of questions from the journal</source>
+        <translation>Übungsetappe mit Aufgaben aus dem Journal</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Kopiert: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessarin::ScoreGrid</name>
@@ -506,6 +582,26 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
         <source>HISTORY</source>
         <translation>VERLAUF</translation>
     </message>
+    <message>
+        <source>TODAY&apos;S STAGE</source>
+        <translation>ETAPPE DES TAGES</translation>
+    </message>
+    <message>
+        <source>Stage code :</source>
+        <translation>Etappencode :</translation>
+    </message>
+    <message>
+        <source>Stage code</source>
+        <translation>Etappencode</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>SPIELEN</translation>
+    </message>
+    <message>
+        <source>Plays the stage of the typed code</source>
+        <translation>Spielt die Etappe des eingegebenen Codes</translation>
+    </message>
 </context>
 <context>
     <name>tessarin::SkinnedScreen</name>
@@ -538,6 +634,34 @@ die beendeten Etappen in journal.sqlite; --paths zeigt, wo.</translation>
     <message>
         <source>TIME</source>
         <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>again</source>
+        <translation>erneut</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>PLAYED</source>
+        <translation>GESPIELT</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
     </message>
 </context>
 <context>

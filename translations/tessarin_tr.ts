@@ -410,6 +410,54 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
         <source>The export was cancelled; no file was written.</source>
         <translation>Dışa aktarma iptal edildi; hiçbir dosya yazılmadı.</translation>
     </message>
+    <message>
+        <source>PLAY AGAIN</source>
+        <translation>TEKRAR OYNA</translation>
+    </message>
+    <message>
+        <source>PRACTICE</source>
+        <translation>ALIŞTIRMA</translation>
+    </message>
+    <message>
+        <source>Ten questions from your wrong and slow answers of this question type</source>
+        <translation>Bu soru tipindeki yanlış ve yavaş cevaplarınızdan on soru</translation>
+    </message>
+    <message>
+        <source>All stages</source>
+        <translation>Tüm etaplar</translation>
+    </message>
+    <message>
+        <source>First plays only</source>
+        <translation>Yalnızca ilk oyunlar</translation>
+    </message>
+    <message>
+        <source>Stages shown</source>
+        <translation>Gösterilen etaplar</translation>
+    </message>
+    <message>
+        <source>Daily stages: none played</source>
+        <translation>Günün etapları: hiç oynanmadı</translation>
+    </message>
+    <message>
+        <source>Daily stages: %1 · streak: %2</source>
+        <translation>Günün etapları: %1 · seri: %2</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 gün</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 gün</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · stage code %3</source>
+        <translation>%1 · %2 · etap kodu %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · no stage code</source>
+        <translation>%1 · %2 · etap kodu yok</translation>
+    </message>
 </context>
 <context>
     <name>tessarin::QuestionGrid</name>
@@ -464,6 +512,34 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
         <source>Personal best</source>
         <translation>Kişisel rekor</translation>
     </message>
+    <message>
+        <source>Stage code</source>
+        <translation>Etap kodu</translation>
+    </message>
+    <message>
+        <source>COPY RESULT</source>
+        <translation>SONUCU KOPYALA</translation>
+    </message>
+    <message>
+        <source>Copies a one-line result to the clipboard</source>
+        <translation>Tek satırlık sonucu panoya kopyalar</translation>
+    </message>
+    <message>
+        <source>Today&apos;s stage %1 · stage code %2</source>
+        <translation>Günün etabı %1 · etap kodu %2</translation>
+    </message>
+    <message>
+        <source>Stage code %1</source>
+        <translation>Etap kodu %1</translation>
+    </message>
+    <message>
+        <source>Practice stage of questions from the journal</source>
+        <translation>Günlükteki sorulardan alıştırma etabı</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Kopyalandı: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessarin::ScoreGrid</name>
@@ -506,6 +582,26 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
         <source>HISTORY</source>
         <translation>GEÇMİŞ</translation>
     </message>
+    <message>
+        <source>TODAY&apos;S STAGE</source>
+        <translation>GÜNÜN ETABI</translation>
+    </message>
+    <message>
+        <source>Stage code :</source>
+        <translation>Etap kodu :</translation>
+    </message>
+    <message>
+        <source>Stage code</source>
+        <translation>Etap kodu</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>OYNA</translation>
+    </message>
+    <message>
+        <source>Plays the stage of the typed code</source>
+        <translation>Yazılan kodun etabını oynatır</translation>
+    </message>
 </context>
 <context>
     <name>tessarin::SkinnedScreen</name>
@@ -538,6 +634,34 @@ bitirilen etaplar journal.sqlite dosyasında tutulur; --paths nerede oldukların
     <message>
         <source>TIME</source>
         <translation>SÜRE</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>yeni</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>günlük</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>kodla</translation>
+    </message>
+    <message>
+        <source>again</source>
+        <translation>tekrar</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>alıştırma</translation>
+    </message>
+    <message>
+        <source>PLAYED</source>
+        <translation>OYUN</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>KOD</translation>
     </message>
 </context>
 <context>

@@ -40,8 +40,10 @@ constexpr int kBandTop = 122;
 constexpr int kBandHeight = 216;
 constexpr int kFiguresWidth = 315;
 // The list: date, score and time (242 pixels), how the stage came about and its code (150), the
-// scroll bar.
+// scroll bar. Narrower where the chart would be left less than its least width (its legend in any
+// language, a readable plot): the list then scrolls sideways to its last two columns.
 constexpr int kListWidth = 420;
+constexpr int kChartMinWidth = 330;
 constexpr int kGap = 20;
 constexpr int kQuestionsTop = kBandTop + kBandHeight + 26;
 constexpr int kQuestionsHeight = 272;
@@ -114,7 +116,7 @@ HistoryWindow::HistoryWindow(QWidget& owner, HistoryContext context)
   stageList_->header()->setFont(makeFont(Face::Tahoma, 9, true));
   stageList_->header()->setStretchLastSection(false);
   stageList_->header()->setSectionResizeMode(QHeaderView::Fixed);
-  stageList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  stageList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   stageList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   stageList_->setColumnWidth(StageListModel::DateColumn, 128);
   stageList_->setColumnWidth(StageListModel::ScoreColumn, 50);
@@ -327,10 +329,11 @@ void HistoryWindow::showChosenStage(const std::optional<StageRecord>& stage) {
   const StageFigures& figures = stage->figures;
   const StageCodeReading code = readStageCode(figures.stageCode);
   if (code.code) chosenCode_ = code.code;
-  QString line = historyDateTime(figures.recordedAt) + QStringLiteral(" \u00B7 ") + originMark(figures.origin);
-  line += chosenCode_ ? QStringLiteral(" \u00B7 ") + tr("stage code %1").arg(QString::fromStdString(figures.stageCode))
-                      : QStringLiteral(" \u00B7 ") + tr("no stage code");
-  lbChosen_->setText(line);
+  // One text for the whole line, so that a language may order its parts as it needs.
+  const QString when = historyDateTime(figures.recordedAt);
+  lbChosen_->setText(chosenCode_ ? tr("%1 \u00B7 %2 \u00B7 stage code %3")
+                                       .arg(when, originMark(figures.origin), QString::fromStdString(figures.stageCode))
+                                 : tr("%1 \u00B7 %2 \u00B7 no stage code").arg(when, originMark(figures.origin)));
   lbChosen_->adjustSize();
   // A stage without a code (practice, or kept before codes) cannot be played again: the button
   // goes, nothing else moves.
@@ -380,11 +383,13 @@ void HistoryWindow::paintScreen() {
   cmbFilter_->move(cmbType_->x() + cmbType_->width() + 20, kTypeRowTop - 4);
   lbLastStage_->move(cmbFilter_->x() + cmbFilter_->width() + 30, kTypeRowTop + 2);
   gFigures_->setGeometry(kMargin, kBandTop, kFiguresWidth, kBandHeight);
-  stageList_->setGeometry(kMargin + kFiguresWidth + kGap, kBandTop, kListWidth, kBandHeight);
-  const int chartLeft = stageList_->x() + kListWidth + kGap;
+  const int listLeft = kMargin + kFiguresWidth + kGap;
+  const int listWidth = std::min(kListWidth, w - kMargin - kChartMinWidth - kGap - listLeft);
+  stageList_->setGeometry(listLeft, kBandTop, listWidth, kBandHeight);
+  const int chartLeft = listLeft + listWidth + kGap;
   chart_->setGeometry(chartLeft, kBandTop, w - kMargin - chartLeft, kBandHeight);
-  const int listWidth = gStage_->contentSize().width();
-  gStage_->setGeometry(roundEven((w - listWidth) / 2.0), kQuestionsTop, listWidth, kQuestionsHeight);
+  const int questionsWidth = gStage_->contentSize().width();
+  gStage_->setGeometry(roundEven((w - questionsWidth) / 2.0), kQuestionsTop, questionsWidth, kQuestionsHeight);
   btnFinish_->setGeometry(roundEven((w - 150) / 2.0), kButtonsTop, 150, 50);
   btnExport_->setGeometry(btnFinish_->x() - 150 - 30, kButtonsTop, 150, 50);
   btnPlayAgain_->setGeometry(btnFinish_->x() + 150 + 30, kButtonsTop, 150, 50);

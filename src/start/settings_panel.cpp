@@ -180,6 +180,9 @@ void SettingsPanel::layOut() {
   const int fieldHeight = cmbSoruTipi_->height();
   txtCode_->setGeometry(kCodeLeft, cmbSoruTipi_->y(), kCodeWidth - kPlayWidth - 6, fieldHeight);
   btnPlayCode_->setGeometry(kCodeLeft + kCodeWidth - kPlayWidth, cmbSoruTipi_->y(), kPlayWidth, fieldHeight);
+  // Another language's longer words in a smaller font; the English ones fit as they are.
+  fitCaption(*btnToday_);
+  fitCaption(*btnPlayCode_);
   const int messageTop = cmbTimer_->y();
   lbCodeMessage_->setGeometry(kCodeLeft, messageTop, kCodeWidth, btnStart_->y() - 6 - messageTop);
 }
