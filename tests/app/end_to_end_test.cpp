@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeView>
 #include <array>
 #include <optional>
@@ -417,23 +418,27 @@ class EndToEndTest : public QObject {
     const int rounds = qEnvironmentVariableIntValue("TESSARIN_E2E_ROUNDS");
     const int total = rounds > 0 ? rounds : 1;
     std::size_t afterWarmUp = 0;
+    // The style's pixmap cache is Qt's, not memory of ours, and it is left out of the count by
+    // being off. Emptying it each round is not enough: Qt 6.4 keeps every name a pixmap was ever
+    // cached under (QPixmapCache::clear() leaves them), and the style's names carry the palette's
+    // serial number, new for every window, so the names alone grew the heap by about 16 KB a round.
+    const int cacheLimit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(0);
+    const auto restoreCache = qScopeGuard([cacheLimit] { QPixmapCache::setCacheLimit(cacheLimit); });
     for (int round = 1; round <= total; ++round) {
       runDrill();
       if (QTest::currentTestFailed()) return;
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      // The style's pixmap cache is a bounded cache of Qt's (10 MB), not memory of ours.
-      QPixmapCache::clear();
       if (round == 10) afterWarmUp = liveHeapBytes();
     }
     if (total > 10) {
-      // Rounds after the warm-up leave nothing of ours behind. What the heap still moves by
-      // (about 10 KB a round, measured) is held by Qt's style and Xlib, far below the
-      // megabytes a round allocates and frees.
+      // Rounds after the warm-up leave nothing behind: the heap moves by a few hundred bytes a
+      // round (measured), up and down, far below the megabytes a round allocates and frees.
       const std::size_t atEnd = liveHeapBytes();
       const double perRound = (double(atEnd) - double(afterWarmUp)) / (total - 10);
       qInfo("live heap after round 10: %zu bytes, after round %d: %zu bytes (%.0f bytes a round)", afterWarmUp, total,
             atEnd, perRound);
-      QVERIFY2(perRound < 16384, qPrintable(QString::number(perRound)));
+      QVERIFY2(perRound < 4096, qPrintable(QString::number(perRound)));
     }
   }
 };

@@ -11,13 +11,14 @@
 #include <QSignalSpy>
 #include <QWindow>
 
+#include "design/template_regions.h"
 #include "history/history_window.h"
 #include "results/results_window.h"
-#include "design/template_regions.h"
 #include "stage/stage_ending.h"
 #include "start/background_window.h"
 #include "start/control_strip.h"
 #include "start/settings_panel.h"
+#include "support/pointer.h"
 #include "support/stage_fixture.h"
 #include "support/x_requests.h"
 #include "support/x_window_facts.h"
@@ -491,8 +492,8 @@ class WindowActionsTest : public QObject {
   // The background area clicked again and again where the pointer already is: every click counts.
   void everyStripClickCounts() {
     enter(State::StartAlone);
-    const QPoint at = start().controlStrip()->mapToGlobal(QPoint(9, 7));
-    xMoveTo(at);
+    // Over the strip's first area as the X server places the window, before the first click.
+    QVERIFY(pointAt(start().controlStrip(), QPoint(9, 7)));
     for (const bool shownAfter : {true, false, true}) {
       runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
       QVERIFY(waitFor([&] { return start().backgroundShown() == shownAfter; }));
