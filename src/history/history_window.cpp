@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "design/colours.h"
+#include "engine/daily_stage.h"
 #include "engine/number_format.h"
 #include "history/export_progress.h"
 #include "history/figures_grid.h"
@@ -244,17 +245,17 @@ void HistoryWindow::showType(int questionType) {
   readJournal([this, number, questionType, wanted = wantedRead_, today = context_.today, filter,
                now = context_.nowUtcSeconds, chartSize = chartSize_](Journal& journal) -> std::function<void()> {
     if (wanted->load() != number) return {};  // another type was chosen meanwhile
-    auto view = std::make_shared<HistoryView>(loadHistory(journal, questionType, today, filter));
+    auto view = std::make_shared<HistoryView>(loadHistory(journal, questionType, today, filter, utcDayNumber(now)));
     const ChartAxes axes = chartAxes(view->chart);
     const std::uint64_t size = chartSize->load();
     const QRectF plot = HistoryChart::plotIn(QSize(static_cast<int>(size >> 32), static_cast<int>(size & 0xFFFFFFFFU)));
     auto lines = std::make_shared<ChartLines>(
         chartLines(view->chart, ChartScale(plot, view->chart.size(), axes.scores, axes.times)));
-    auto daily = std::make_shared<DailyHistory>(loadDailyHistory(journal, questionType, now));
-    return [this, number, view, lines, daily] {
+    return [this, number, view, lines] {
       if (wantedRead_->load() != number) return;
+      const DailyHistory daily = view->daily;
       showView(std::move(*view), std::move(*lines));
-      showDailyStages(*daily);
+      showDailyStages(daily);
     };
   });
 }

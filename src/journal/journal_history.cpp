@@ -6,11 +6,13 @@
 
 namespace tessarin {
 
-HistoryView loadHistory(Journal& journal, int questionType, LocalDate today, StageFilter filter) {
+HistoryView loadHistory(Journal& journal, int questionType, LocalDate today, StageFilter filter,
+                        std::optional<std::int64_t> todayUtcDay) {
   HistoryView view;
   std::vector<StageSummary> oldestFirst = journal.stagesOfType(questionType);
   view.status = journal.readStatus();
   view.unreadable = journal.unreadableStages();
+  if (todayUtcDay) view.daily = dailyHistory(oldestFirst, *todayUtcDay);
   std::reverse(oldestFirst.begin(), oldestFirst.end());
   view.figures = historyFigures(oldestFirst, today);
   // The average and the bests skip the stages that are not first plays, so leaving those out

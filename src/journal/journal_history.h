@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "journal/daily_results.h"
 #include "journal/journal.h"
 #include "journal/journal_statistics.h"
 
@@ -31,11 +32,15 @@ struct HistoryView {
   HistoryFigures figures;            // of every stage of the type, whatever the filter
   JournalStatus status;              // why the journal could not be read, if it could not
   std::size_t unreadable = 0;        // stages left out: a value the program could not have written
+  DailyHistory daily;                // the type's daily stages and streak, when asked for
 };
 
 // The history of one question type; `today` is the local date now (for the stages this week). The
 // chart's average and personal bests come from the first plays alone (journal_statistics.h), so
 // they are the same with either filter.
-HistoryView loadHistory(Journal& journal, int questionType, LocalDate today, StageFilter filter = StageFilter::All);
+// With `todayUtcDay` (utcDayNumber of the time now) the daily stages and the streak come from the
+// same read of the type's stages, whatever the filter.
+HistoryView loadHistory(Journal& journal, int questionType, LocalDate today, StageFilter filter = StageFilter::All,
+                        std::optional<std::int64_t> todayUtcDay = std::nullopt);
 
 }  // namespace tessarin

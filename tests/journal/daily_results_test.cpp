@@ -15,6 +15,7 @@
 #include "engine/stage_code.h"
 #include "journal/daily_results.h"
 #include "journal/journal.h"
+#include "journal/journal_history.h"
 #include "journal_test_support.h"
 
 namespace tessarin {
@@ -189,6 +190,16 @@ TEST(DailyResultsJournal, ReadsTheDailyStagesOfOneTypeFromTheJournal) {
   EXPECT_EQ(history.streak, 2);
   EXPECT_EQ(loadDailyHistory(journal, 1, D * kDay).streak, 1);
   EXPECT_EQ(loadDailyHistory(journal, 0, (D + 2) * kDay).streak, 0) << "a day missed since";
+
+  // The history's own read gives the same days, also when it lists first plays alone: the day's
+  // play again is still counted as an attempt.
+  const HistoryView view = loadHistory(journal, 0, LocalDate{}, StageFilter::FirstPlays, D);
+  EXPECT_EQ(view.stages.size(), 2u);
+  ASSERT_EQ(view.daily.days.size(), 2u);
+  EXPECT_EQ(view.daily.days[0].score, 7.0f);
+  EXPECT_EQ(view.daily.days[0].attempts, 2);
+  EXPECT_EQ(view.daily.streak, 2);
+  EXPECT_TRUE(loadHistory(journal, 0, LocalDate{}).daily.days.empty()) << "not asked for";
 }
 
 }  // namespace
