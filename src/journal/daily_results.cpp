@@ -56,9 +56,4 @@ DailyHistory dailyHistory(std::span<const StageSummary> stages, std::int64_t tod
   return history;
 }
 
-DailyHistory loadDailyHistory(Journal& journal, int questionType, std::int64_t nowUtcSeconds) {
-  const std::vector<StageSummary> stages = journal.stagesOfType(questionType);
-  return dailyHistory(stages, utcDayNumber(nowUtcSeconds));
-}
-
 }  // namespace tessarin

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "journal/journal.h"
 #include "journal/stage_record.h"
 
 namespace tessarin {
@@ -51,8 +50,5 @@ std::optional<std::int64_t> dailyStageDay(const StageFigures& figures);
 // list with StageFilter::All will do) and the streak as of the UTC day `todayUtcDay`
 // (utcDayNumber of the time now).
 DailyHistory dailyHistory(std::span<const StageSummary> stages, std::int64_t todayUtcDay);
-
-// The same, read from the journal for one question type at the instant `nowUtcSeconds`.
-DailyHistory loadDailyHistory(Journal& journal, int questionType, std::int64_t nowUtcSeconds);
 
 }  // namespace tessarin

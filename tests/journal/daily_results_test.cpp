@@ -182,14 +182,18 @@ TEST(DailyResultsJournal, ReadsTheDailyStagesOfOneTypeFromTheJournal) {
   ASSERT_TRUE(journal.record(daily(D, D * kDay + kHour, 7, 0)).kept);
   ASSERT_TRUE(journal.record(daily(D, D * kDay + 2 * kHour, 9, 0)).kept);  // a play again: not first
   ASSERT_TRUE(journal.record(daily(D, D * kDay + kHour, 3, 1)).kept);      // another type
-  const DailyHistory history = loadDailyHistory(journal, 0, D * kDay + 23 * kHour + 59 * 60);
+  // The daily stages as the history reads them, for a type at an instant.
+  const auto loadDaily = [&journal](int type, std::int64_t utcSeconds) {
+    return loadHistory(journal, type, LocalDate{}, StageFilter::All, utcDayNumber(utcSeconds)).daily;
+  };
+  const DailyHistory history = loadDaily(0, D * kDay + 23 * kHour + 59 * 60);
   ASSERT_EQ(history.days.size(), 2u);
   EXPECT_EQ(history.days[0].score, 7.0f);
   EXPECT_EQ(history.days[0].attempts, 2);
   EXPECT_EQ(history.days[1].score, 6.0f);
   EXPECT_EQ(history.streak, 2);
-  EXPECT_EQ(loadDailyHistory(journal, 1, D * kDay).streak, 1);
-  EXPECT_EQ(loadDailyHistory(journal, 0, (D + 2) * kDay).streak, 0) << "a day missed since";
+  EXPECT_EQ(loadDaily(1, D * kDay).streak, 1);
+  EXPECT_EQ(loadDaily(0, (D + 2) * kDay).streak, 0) << "a day missed since";
 
   // The history's own read gives the same days, also when it lists first plays alone: the day's
   // play again is still counted as an attempt.
